@@ -1,0 +1,12 @@
+// The clients of the outside services. Each is declared in a header of its own beside this one.
+#pragma once
+
+#include <memory>
+
+namespace recollect {
+
+/// Filled by whoever sets up the host: with the local clients in the game, with scripted ones in
+/// a test. A client always answers in a later frame, never inside the call.
+struct Clients {};
+
+}  // namespace recollect
