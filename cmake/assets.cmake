@@ -25,3 +25,5 @@ add_dependencies(assets bake-glyph)
 add_test(NAME Tools.BakeAssets
          COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/tools/bake_assets_test.py
                  ${bake_assets})
+add_test(NAME Tools.Sounds
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/tools/sounds_test.py)
