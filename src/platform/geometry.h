@@ -22,7 +22,9 @@ struct Rect {
   Vec2 Size() const { return {width, height}; }
   Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
   bool IsEmpty() const { return width <= 0 || height <= 0; }
-  bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
 
   Rect Intersection(const Rect& other) const {
     const float left = std::max(x, other.x);

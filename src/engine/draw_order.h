@@ -1,0 +1,50 @@
+// The active tree flattened from back to front: what drawing, hit tests and the driver all read.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace recollect {
+
+class Graphic;
+class Node;
+class PointerTarget;
+class Stage;
+
+/// A node that shows something or takes the pointer, and where it ends up on the screen.
+struct PlacedNode {
+  Node* node = nullptr;
+  Graphic* graphic = nullptr;
+  PointerTarget* target = nullptr;
+  Transform toPixels;
+  Vec2 size{0, 0};
+  Rect clip;
+  float opacity = 1;
+  int order = 0;
+  bool takesPointer = true;
+
+  Rect LocalRect() const { return {-size.x / 2, -size.y / 2, size.x, size.y}; }
+  Rect PixelRect() const { return toPixels.Bounds(LocalRect()); }
+};
+
+class DrawOrder {
+ public:
+  explicit DrawOrder(Stage& stage) : stage_(stage) {}
+
+  /// Valid until the tree changes.
+  const std::vector<PlacedNode>& Nodes();
+  /// The topmost target under that pixel, or none.
+  PointerTarget* HitTest(Vec2 pixel);
+  void Paint(DrawList& list);
+
+ private:
+  void Collect(Node& node, const PlacedNode& parent);
+
+  Stage& stage_;
+  std::vector<PlacedNode> nodes_;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace recollect

@@ -1,0 +1,30 @@
+// The shapes that a movement can have over time.
+#pragma once
+
+#include <cstdint>
+
+namespace recollect {
+
+enum class Ease : std::uint8_t {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  OutCubic,
+  OutQuart,
+  InOutSine,
+  InBack,
+  OutBack,
+  OutBounce,
+  Step,  ///< Holds the old value and jumps at the end.
+};
+
+/// Maps 0..1 of the time to the share of the way.
+float Eased(Ease ease, float t);
+
+template <class T>
+constexpr T Lerp(T from, T to, float t) {
+  return t == 1 ? to : from + (to - from) * t;
+}
+
+}  // namespace recollect

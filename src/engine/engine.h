@@ -1,0 +1,99 @@
+// The engine runs the frames of one app on one host. One engine exists at a time, and all of the
+// game's code runs on its thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/draw_order.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/routine_runner.h"
+#include "engine/scenes.h"
+#include "engine/signal.h"
+#include "engine/stage.h"
+#include "engine/tween_runner.h"
+#include "platform/host.h"
+
+namespace recollect {
+
+class Engine {
+ public:
+  explicit Engine(Host& host);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  static Engine& Current();
+
+  /// Loads scene 0. The first frame then reports the launch as a pause that says "not paused".
+  void Launch();
+  void RunFrame();
+  /// Draws now, changed or not.
+  void Draw();
+  /// The last frame changed nothing that can be seen.
+  bool IsIdle() const { return idle_; }
+
+  /// The components hear of it at the end of the running frame, or of the next one.
+  void Quit() { quitRequested_ = true; }
+  bool HasQuit() const { return hasQuit_; }
+
+  /// Game time, per-frame steps, routines, tweens and sound stand still while the app is paused.
+  bool IsPaused() const { return paused_; }
+  /// Pauses the app from the next frame on, as leaving it would, until `holder` is destroyed. The
+  /// screen is still drawn and takes the pointer: this is for what covers the app, such as an ad.
+  void HoldPause(const Referable& holder) { pauseHolders_.emplace_back(holder); }
+
+  double gameTime() const { return gameTime_; }
+  float deltaTime() const { return deltaTime_; }
+  std::uint64_t frame() const { return frame_; }
+
+  /// What shows beside the canvas on a screen that is too wide or too narrow for it.
+  void SetBackdrop(Color color);
+
+  Host& host() const { return host_; }
+  Stage& stage() { return stage_; }
+  Scenes& scenes() { return scenes_; }
+  Input& input() { return input_; }
+  DrawOrder& drawOrder() { return drawOrder_; }
+  RoutineRunner& routines() { return routines_; }
+  TweenRunner& tweens() { return tweens_; }
+  Random& random() { return random_; }
+
+  /// A link that arrived while the app was running.
+  Signal<const std::string&> OnLink;
+
+ private:
+  void AdvanceTime();
+  void Handle(const HostEvent& event);
+  void RefreshPause();
+  void SetFocus(bool focused);
+  void StepGame();
+
+  Host& host_;
+  Random random_;
+  Stage stage_;
+  Scenes scenes_;
+  DrawOrder drawOrder_{stage_};
+  Input input_{drawOrder_};
+  RoutineRunner routines_;
+  TweenRunner tweens_;
+  DrawList drawList_;
+
+  double lastRealTime_ = 0;
+  double gameTime_ = 0;
+  double fixedTime_ = 0;
+  float deltaTime_ = 0;
+  std::uint64_t frame_ = 0;
+  std::uint64_t drawnVersion_ = 0;
+  std::vector<Ref<const Referable>> pauseHolders_;
+  bool hostPaused_ = false;
+  bool hostFocused_ = true;
+  bool paused_ = false;
+  bool focused_ = true;
+  bool idle_ = false;
+  bool quitRequested_ = false;
+  bool hasQuit_ = false;
+};
+
+}  // namespace recollect

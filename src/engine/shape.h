@@ -1,0 +1,26 @@
+// A flat box with smooth corners: a card, a pill, a disc or a ring, sharp at any size.
+#pragma once
+
+#include "engine/graphic.h"
+
+namespace recollect {
+
+/// As a corner radius, makes the ends fully round.
+inline constexpr float kRound = 1e6f;
+
+class Shape : public Graphic {
+ public:
+  explicit Shape(Color color = {}, float cornerRadius = 0);
+
+  Shape& SetCornerRadius(float radius);
+  /// Above 0, draws only a line that wide along the inside of the edge.
+  Shape& SetOutline(float width);
+
+  void Paint(Painter& painter) override;
+
+ private:
+  float cornerRadius_;
+  float outline_ = 0;
+};
+
+}  // namespace recollect

@@ -1,0 +1,70 @@
+// The stage owns the tree, fits it onto the screen and takes components through their life.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace recollect {
+
+/// A canvas is this many units high and as wide as the screen's aspect makes it. A screen outside
+/// the two aspects shows the nearer one, centred.
+inline constexpr float kCanvasHeight = 667;
+inline constexpr float kNarrowestAspect = 0.46f;
+inline constexpr float kWidestAspect = 0.75f;
+
+class Stage {
+ public:
+  Stage();
+
+  /// The parent of the scene's root and of every node that outlives scenes.
+  Node& top() const { return *top_; }
+  /// The pixels that the canvas covers.
+  Rect viewport() const { return viewport_; }
+  Transform CanvasToPixels() const;
+  void FitTo(Vec2 pixelSize);
+
+  /// Counts every change that can be seen, so that unchanged frames are not drawn.
+  std::uint64_t version() const { return version_; }
+  void MarkChanged() { ++version_; }
+
+  /// Creates and starts the components that are still waiting for it.
+  void Settle();
+  void Update();
+  void FixedUpdate();
+  void Animate();
+  void LayOut();
+  void FreeDestroyedNodes() { destroyed_.clear(); }
+
+  void ReportPause(bool paused);
+  void ReportFocus(bool focused);
+  void ReportLowMemory();
+  void ReportQuit();
+
+  void DestroySceneRoots();
+  void DestroyAllRoots();
+
+ private:
+  friend class Component;
+  friend class Node;
+  using Components = std::vector<Ref<Component>>;
+
+  void StartComponent(Component& component);
+  void Step(Components& components, void (Component::*step)(), bool Component::*hears);
+  void Broadcast(const std::function<void(Component&)>& report);
+
+  std::unique_ptr<Node> top_;
+  Rect viewport_;
+  std::uint64_t version_ = 1;
+  std::uint64_t laidOutVersion_ = 0;
+  bool hasNewComponents_ = false;
+  Components toStart_;
+  Components updated_;
+  Components fixedUpdated_;
+  Components animated_;
+  std::vector<Ref<Layout>> layouts_;
+  std::vector<std::unique_ptr<Node>> destroyed_;
+};
+
+}  // namespace recollect
