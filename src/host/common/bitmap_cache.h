@@ -1,0 +1,38 @@
+// Keeps the bitmaps that were used most recently, within a budget of memory.
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "host/common/bitmap.h"
+
+namespace recollect {
+
+class BitmapCache {
+ public:
+  explicit BitmapCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+  /// What these two return stays valid until the next `Trim` or `Clear`.
+  const Bitmap* Find(const std::string& key);
+  const Bitmap& Add(const std::string& key, Bitmap bitmap);
+
+  /// Drops the least recently used until the rest fits the budget.
+  void Trim();
+  void Clear();
+
+ private:
+  struct Entry {
+    std::size_t Bytes() const { return sizeof(Entry) + bitmap.pixels.size() * sizeof(Pixel); }
+
+    std::string key;
+    Bitmap bitmap;
+  };
+
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::list<Entry> newestFirst_;
+  std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
+};
+
+}  // namespace recollect

@@ -1,0 +1,51 @@
+// The key-value store as one flat JSON object in prefs.json, with the version before it kept as a
+// backup. Whatever fails, and whenever the program dies, what was saved can be read again.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/common/files.h"
+#include "platform/key_value_store.h"
+
+namespace recollect {
+
+class JsonStore : public KeyValueStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  /// Reads the saved values. A damaged file is set aside and the backup is used.
+  explicit JsonStore(std::shared_ptr<Files> files);
+
+  bool HasKey(std::string_view key) const override { return values_.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const override;
+  float GetFloat(std::string_view key, float fallback = 0) const override;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const override;
+
+  void SetInt(std::string_view key, int value) override { Set(key, value); }
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+
+  void Save() override;
+
+  const Values& values() const { return values_; }
+
+ private:
+  void Set(std::string_view key, Value value);
+  bool Load(const std::string& name);
+  std::error_code SetDamagedFilesAside();
+
+  std::shared_ptr<Files> files_;
+  Values values_;
+  bool changed_ = false;
+  bool saveFailed_ = false;  ///< prefs.json may then hold either version.
+  std::string savedText_;  ///< What prefs.json is known to hold; empty when there is no good one.
+  std::vector<std::string> damaged_;  ///< Files that must be moved before anything is written.
+};
+
+}  // namespace recollect

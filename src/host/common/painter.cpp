@@ -1,0 +1,221 @@
+#include "host/common/painter.h"
+
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <numbers>
+
+#include "host/common/blend.h"
+
+namespace recollect {
+namespace {
+
+/// Thinner shapes would visibly change their weight if they were snapped to pixels.
+constexpr float kSmallestSnapped = 3;
+
+/// How far a point is from an edge, negative inside, and the direction across that edge.
+struct Distance {
+  float value;
+  Vec2 normal;
+};
+
+Distance Farther(Distance a, Distance b) { return a.value > b.value ? a : b; }
+
+/// A rounded box, maybe hollow, maybe cut to a sector, described by the distance to its edge.
+/// Every pixel is painted once, so translucent shapes have no seams.
+class Outline {
+ public:
+  Outline(const Placement& placement, const DrawShape& shape)
+      : half_(placement.size / 2.0f),
+        radius_(std::clamp(shape.cornerRadius, 0.0f, std::min(half_.x, half_.y))),
+        line_(shape.outline),
+        sweep_(shape.sweep) {
+    const float angle = sweep_ * 2 * std::numbers::pi_v<float>;
+    sweepEnd_ = {std::sin(angle), -std::cos(angle)};
+    const Transform linear{placement.transform.xAxis, placement.transform.yAxis};
+    perColumn_ = linear.Unmap({1, 0});
+    perRow_ = linear.Unmap({0, 1});
+    columnsPerUnit_ = 1 / glm::length(perColumn_);
+    widestFringe_ = glm::length(glm::abs(perColumn_) + glm::abs(perRow_)) / 2;
+    firstPixel_ = placement.transform.Unmap({0.5f, 0.5f});
+  }
+
+  /// The centre of a pixel in the box's own units.
+  Vec2 PointAt(int x, int y) const {
+    return firstPixel_ + perColumn_ * static_cast<float>(x) + perRow_ * static_cast<float>(y);
+  }
+  Vec2 perColumn() const { return perColumn_; }
+
+  /// Calls `paint(x, y, count, coverage)` for each run of equally covered pixels in `area`. Far
+  /// from the edge, the distance says how many pixels can be taken in one stride.
+  template <class Paint>
+  void Scan(const Rect& area, const Paint& paint) const {
+    const int right = static_cast<int>(area.Max().x);
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+      for (int x = static_cast<int>(area.x); x < right;) {
+        const Distance edge = DistanceTo(PointAt(x, y) - half_);
+        const float clearance = std::abs(edge.value) - widestFringe_;
+        int count = 1;
+        if (clearance > 0) {
+          count += static_cast<int>(
+              std::min(clearance * columnsPerUnit_, static_cast<float>(right - x - 1)));
+          if (edge.value < 0) paint(x, y, count, 255u);
+        } else {
+          const float unitsPerPixel =
+              glm::length(Vec2{glm::dot(edge.normal, perColumn_), glm::dot(edge.normal, perRow_)});
+          paint(x, y, 1, ToByte(0.5f - edge.value / unitsPerPixel));
+        }
+        x += count;
+      }
+    }
+  }
+
+ private:
+  Distance DistanceTo(Vec2 p) const {
+    Distance edge = ToBox(p);
+    if (line_ > 0) edge.value = std::max(edge.value, -edge.value - line_);
+    return sweep_ < 1 ? Farther(edge, ToSector(p)) : edge;
+  }
+
+  Distance ToBox(Vec2 p) const {
+    const Vec2 side{std::copysign(1.0f, p.x), std::copysign(1.0f, p.y)};
+    const Vec2 q = p * side - half_ + radius_;
+    if (q.x <= 0 || q.y <= 0) return Farther({q.x - radius_, {1, 0}}, {q.y - radius_, {0, 1}});
+    const float length = glm::length(q);
+    return {length - radius_, q * side / length};
+  }
+
+  Distance ToSector(Vec2 p) const {
+    const auto toRay = [p](Vec2 ray) {
+      return Distance{glm::length(p - ray * std::max(0.0f, glm::dot(p, ray))), {-ray.y, ray.x}};
+    };
+    const Distance start = toRay({0, -1});
+    const Distance end = toRay(sweepEnd_);
+    const bool afterStart = p.x >= 0;
+    const bool beforeEnd = p.x * sweepEnd_.y - p.y * sweepEnd_.x >= 0;
+    const bool inside = sweep_ <= 0.5f ? afterStart && beforeEnd : afterStart || beforeEnd;
+    Distance nearer = start.value < end.value ? start : end;
+    if (inside) nearer.value = -nearer.value;
+    return nearer;
+  }
+
+  Vec2 half_;
+  float radius_;
+  float line_;
+  float sweep_;
+  Vec2 sweepEnd_;
+  Vec2 firstPixel_;
+  Vec2 perColumn_;
+  Vec2 perRow_;
+  float columnsPerUnit_;
+  float widestFringe_;  ///< No pixel farther than this from the edge is partly covered.
+};
+
+Rect BoundsOf(const Placement& placement) {
+  return placement.transform.Bounds(Rect::Between({0, 0}, placement.size));
+}
+
+/// Boxes that share an edge still share it afterwards, whatever rounding their sums suffered.
+Rect Snapped(const Rect& rect) {
+  constexpr float kTieBreak = 0.51f;
+  return Rect::Between(glm::floor(rect.Min() + kTieBreak), glm::floor(rect.Max() + kTieBreak));
+}
+
+Rect TouchedPixels(const Placement& placement) {
+  const Rect bounds = BoundsOf(placement);
+  return Rect::Between(glm::floor(bounds.Min()), glm::ceil(bounds.Max())).Intersection(placement.clip);
+}
+
+/// Moves the straight edges of an upright box onto pixel boundaries, where they are crisp.
+void SnapEdges(Placement& placement, const DrawShape& shape) {
+  const Rect bounds = BoundsOf(placement);
+  const bool isDisc = shape.cornerRadius * 2.01f >= std::max(placement.size.x, placement.size.y);
+  if (!IsUpright(placement.transform) || isDisc) return;
+  if (std::min(bounds.width, bounds.height) < kSmallestSnapped) return;
+  const Rect snapped = Snapped(bounds);
+  const Vec2 stretch = snapped.Size() / bounds.Size();
+  const Transform onto{{stretch.x, 0}, {0, stretch.y}, snapped.Min() - bounds.Min() * stretch};
+  placement.transform = onto * placement.transform;
+}
+
+/// Reads between the pixels of a piece of a bitmap, and never beyond that piece.
+class Sampler {
+ public:
+  Sampler(const Bitmap& source, const Rect& piece)
+      : source_(source),
+        first_(glm::clamp(glm::floor(piece.Min()), Vec2{0, 0}, source.Size() - 1.0f)),
+        last_(glm::clamp(glm::ceil(piece.Max()) - 1.0f, first_, source.Size() - 1.0f)) {}
+
+  Pixel At(Vec2 point) const {
+    // In 256ths of a pixel, from the centre of the first one.
+    const glm::ivec2 fine = glm::clamp(point - 0.5f, first_, last_) * 256.0f + 0.5f;
+    const unsigned across = fine.x & 0xFF;
+    const unsigned down = fine.y & 0xFF;
+    const Pixel* upper = source_.Row(fine.y >> 8) + (fine.x >> 8);
+    const Pixel* lower = down > 0 ? upper + source_.width : upper;
+    const int next = across > 0 ? 1 : 0;
+    if (upper[0] == upper[next] && upper[0] == lower[0] && upper[0] == lower[next]) return *upper;
+    return Mixed(Mixed(upper[0], upper[next], across), Mixed(lower[0], lower[next], across), down);
+  }
+
+ private:
+  const Bitmap& source_;
+  Vec2 first_;
+  Vec2 last_;
+};
+
+}  // namespace
+
+bool IsUpright(const Transform& transform) {
+  constexpr float kSlope = 1e-4f;
+  return std::abs(transform.xAxis.y) <= kSlope * std::abs(transform.xAxis.x) &&
+         std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
+}
+
+void PaintShape(Bitmap& target, Placement placement, DrawShape shape) {
+  if (shape.sweep <= 0) return;
+  SnapEdges(placement, shape);
+  const Pixel color = ToPixel(placement.color);
+  const auto paint = [&](int x, int y, int count, unsigned coverage) {
+    const Pixel ink = Faded(color, coverage);
+    Pixel* run = target.Row(y) + x;
+    if (AlphaOf(ink) == 255) {
+      std::fill_n(run, count, ink);
+    } else {
+      for (int i = 0; i < count; ++i) run[i] = Over(ink, run[i]);
+    }
+  };
+  Outline(placement, shape).Scan(TouchedPixels(placement), paint);
+}
+
+void PaintBitmap(Bitmap& target, const Placement& placement, const Bitmap& source,
+                 const Rect& piece, float sweep) {
+  if (sweep <= 0) return;
+  const Outline outline(placement, {.sweep = sweep});
+  const Sampler sampler(source, piece);
+  const Vec2 density = piece.Size() / placement.size;
+  const Vec2 stride = outline.perColumn() * density;
+  const Pixel color = ToPixel(placement.color);
+  const auto paint = [&](int x, int y, int count, unsigned coverage) {
+    const Pixel tint = Faded(color, coverage);
+    const Vec2 start = piece.Min() + outline.PointAt(x, y) * density;
+    Pixel* run = target.Row(y) + x;
+    for (int i = 0; i < count; ++i) {
+      Pixel ink = sampler.At(start + stride * static_cast<float>(i));
+      if (ink == 0) continue;
+      if (tint != kWhite) ink = Tinted(ink, tint);
+      run[i] = AlphaOf(ink) == 255 ? ink : Over(ink, run[i]);
+    }
+  };
+  if (!IsUpright(placement.transform) || sweep < 1) {
+    return outline.Scan(TouchedPixels(placement), paint);
+  }
+  // Hard edges let tiles and slices meet without a seam.
+  const Rect area = Snapped(BoundsOf(placement)).Intersection(placement.clip);
+  if (area.IsEmpty()) return;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
+    paint(static_cast<int>(area.x), y, static_cast<int>(area.width), 255);
+  }
+}
+
+}  // namespace recollect

@@ -1,0 +1,50 @@
+// Turns draw lists into pixels. The window and the headless host share it, so a screenshot is
+// exactly what a player sees. Only the part of the picture that changed is painted again.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "host/common/sprite_painter.h"
+#include "host/common/text_painter.h"
+
+namespace recollect {
+
+class Renderer {
+ public:
+  explicit Renderer(const BundledAssets& assets) : assets_(assets), sprites_(assets) {}
+
+  /// Returns the pixels of `picture()` that it painted.
+  Rect Draw(const DrawList& list, Vec2 pixelSize);
+  const Bitmap& picture() const { return picture_; }
+
+  /// Some text was scaled rather than set at its size: drawing the same list again sharpens it.
+  bool IsDraft() const;
+
+  void Prepare(std::string_view spriteName) { sprites_.Prepare(spriteName); }
+  void DropCaches();
+
+ private:
+  /// What is remembered of an item to tell whether the next frame has the same.
+  struct Trace {
+    std::size_t hash = 0;
+    Rect reach;  ///< The pixels that it may touch.
+    bool draft = false;
+
+    bool operator==(const Trace&) const = default;
+  };
+
+  Trace TraceOf(const DrawItem& item);
+  Rect Difference(const std::vector<Trace>& traces) const;
+  void Paint(const DrawItem& item, const Rect& clip, bool draft);
+
+  const BundledAssets& assets_;
+  SpritePainter sprites_;
+  TextPainter texts_;
+  Bitmap picture_;
+  Color backdrop_;
+  std::vector<Trace> traces_;
+  int pictureRevision_ = 0;
+};
+
+}  // namespace recollect

@@ -1,0 +1,83 @@
+#include "host/common/text_painter.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <utility>
+
+#include "host/common/typeface.h"
+
+namespace recollect {
+namespace {
+
+constexpr std::size_t kCacheBytes = 6 << 20;
+constexpr float kSteps = Typeface::kStepsPerPixel;
+constexpr float kSmallestEm = 4;
+constexpr float kLargestEm = 512;
+
+/// The em in pixels, along the axis that is stretched most.
+float EmPixels(const DrawText& text, const Transform& transform) {
+  return text.fontSize * std::max(glm::length(transform.xAxis), glm::length(transform.yAxis));
+}
+
+int ToSize(float emPixels) {
+  return static_cast<int>(std::lround(std::clamp(emPixels, kSmallestEm, kLargestEm) * kSteps));
+}
+
+/// The next larger of two sizes to each doubling.
+float NextFixedEm(float emPixels) { return std::exp2(std::ceil(2 * std::log2(emPixels)) / 2); }
+
+/// Whether a bitmap would only be moved, as near as makes no difference.
+bool IsPixelForPixel(const Transform& transform) {
+  constexpr float kTolerance = 0.01f;
+  return IsUpright(transform) && std::abs(transform.xAxis.x - 1) < kTolerance &&
+         std::abs(transform.yAxis.y - 1) < kTolerance;
+}
+
+}  // namespace
+
+TextPainter::TextPainter() : lines_(kCacheBytes) {}
+
+void TextPainter::BeginFrame() {
+  lines_.Trim();
+  lastFrame_ = std::exchange(thisFrame_, {});
+}
+
+bool TextPainter::IsResizing(const DrawText& text, const Transform& transform) {
+  const std::size_t line = std::hash<std::string_view>()(text.text);
+  const int size = ToSize(EmPixels(text, transform));
+  thisFrame_[line].insert(size);
+  const auto before = lastFrame_.find(line);
+  return before != lastFrame_.end() && !before->second.contains(size);
+}
+
+void TextPainter::Paint(Bitmap& target, Placement placement, const DrawText& text, bool resizing) {
+  const float em = EmPixels(text, placement.transform);
+  if (!(em > 0)) return;
+  const bool exact = !resizing && IsUpright(placement.transform);
+  const int size = ToSize(exact ? em : NextFixedEm(em));
+  Typeface& typeface = Typeface::Of(text.font);
+  const std::string key = fmt::format("{} {} {}", static_cast<int>(text.font), size, text.text);
+  const Bitmap* line = lines_.Find(key);
+  if (!line) line = &lines_.Add(key, typeface.Rasterise(text.text, size));
+  if (line->pixels.empty()) return;
+
+  const float unitsPerPixel = text.fontSize * kSteps / static_cast<float>(size);
+  const Vec2 middleOfBaseline{placement.size.x / 2,
+                              (placement.size.y + typeface.capHeight() * text.fontSize) / 2};
+  const Vec2 sameInBitmap{line->Size().x / 2, Typeface::Baseline(size)};
+  Transform toScreen =
+      placement.transform * Transform{{unitsPerPixel, 0},
+                                      {0, unitsPerPixel},
+                                      middleOfBaseline - sameInBitmap * unitsPerPixel};
+  if (exact && IsPixelForPixel(toScreen)) {
+    toScreen = {.origin = glm::round(toScreen(sameInBitmap) - sameInBitmap)};
+  }
+  placement.transform = toScreen;
+  placement.size = line->Size();
+  PaintBitmap(target, placement, *line, {0, 0, placement.size.x, placement.size.y});
+}
+
+}  // namespace recollect

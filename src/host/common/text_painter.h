@@ -1,0 +1,33 @@
+// Paints lines of text. A line is rasterised at its exact size and set on whole pixels; while its
+// size changes from frame to frame, one of a few fixed sizes is scaled instead.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <set>
+
+#include "host/common/bitmap_cache.h"
+#include "host/common/painter.h"
+
+namespace recollect {
+
+class TextPainter {
+ public:
+  TextPainter();
+
+  void BeginFrame();
+  /// To be asked once for each line of a frame, painted or not: whether its size is on the move.
+  bool IsResizing(const DrawText& text, const Transform& transform);
+
+  void Paint(Bitmap& target, Placement placement, const DrawText& text, bool resizing);
+  void DropCache() { lines_.Clear(); }
+
+ private:
+  using SizesByLine = std::map<std::size_t, std::set<int>>;
+
+  BitmapCache lines_;
+  SizesByLine thisFrame_;
+  SizesByLine lastFrame_;
+};
+
+}  // namespace recollect

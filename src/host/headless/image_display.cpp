@@ -1,0 +1,21 @@
+#include "host/headless/image_display.h"
+
+#include "host/common/renderer.h"
+
+namespace recollect {
+
+ImageDisplay::ImageDisplay(const BundledAssets& assets, Vec2 pixelSize)
+    : size(pixelSize), renderer_(std::make_unique<Renderer>(assets)) {}
+
+ImageDisplay::~ImageDisplay() = default;
+
+void ImageDisplay::Draw(const DrawList& list) {
+  ++framesDrawn;
+  if (output != Output::Pixels) return;
+  renderer_->Draw(list, size);
+  if (renderer_->IsDraft()) renderer_->Draw(list, size);
+}
+
+const Bitmap& ImageDisplay::picture() const { return renderer_->picture(); }
+
+}  // namespace recollect
