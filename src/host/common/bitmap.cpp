@@ -86,7 +86,8 @@ Bitmap Shrunk(const Bitmap& source, int width, int height) {
 
 void MakeGrey(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.pixels) {
-    const Pixel luma = (77 * (pixel >> 16 & 0xFF) + 150 * (pixel >> 8 & 0xFF) + 29 * (pixel & 0xFF));
+    const Pixel luma =
+        (77 * (pixel >> 16 & 0xFF) + 150 * (pixel >> 8 & 0xFF) + 29 * (pixel & 0xFF));
     pixel = (pixel & kOpaque) | (luma >> 8) * 0x010101;
   }
 }

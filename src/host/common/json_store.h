@@ -44,7 +44,7 @@ class JsonStore : public KeyValueStore {
   Values values_;
   bool changed_ = false;
   bool saveFailed_ = false;  ///< prefs.json may then hold either version.
-  std::string savedText_;  ///< What prefs.json is known to hold; empty when there is no good one.
+  std::string savedText_;    ///< What prefs.json is known to hold; empty when there is no good one.
   std::vector<std::string> damaged_;  ///< Files that must be moved before anything is written.
 };
 

@@ -123,7 +123,8 @@ Rect Snapped(const Rect& rect) {
 
 Rect TouchedPixels(const Placement& placement) {
   const Rect bounds = BoundsOf(placement);
-  return Rect::Between(glm::floor(bounds.Min()), glm::ceil(bounds.Max())).Intersection(placement.clip);
+  return Rect::Between(glm::floor(bounds.Min()), glm::ceil(bounds.Max()))
+      .Intersection(placement.clip);
 }
 
 /// Moves the straight edges of an upright box onto pixel boundaries, where they are crisp.

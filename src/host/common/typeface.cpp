@@ -71,8 +71,8 @@ float Typeface::Width(std::string_view text) {
 Bitmap Typeface::Rasterise(std::string_view text, int size) {
   TTF_Font* font = drawing_->font;
   TTF_SetFontSizeDPI(font, size, kDpi, kDpi);
-  const std::optional<Bitmap> line =
-      BitmapFromSurface(TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255}));
+  const std::optional<Bitmap> line = BitmapFromSurface(
+      TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255}));
   if (!line) return {};
 
   // The same headroom in every font, and a clear row and column all round for smooth sampling.

@@ -1,4 +1,5 @@
-// Plays nothing, but keeps a record of what was asked, and lets each voice last as long as it would.
+// Plays nothing, but keeps a record of what was asked, and lets each voice last as long as it
+// would.
 #pragma once
 
 #include <string>

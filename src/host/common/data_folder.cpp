@@ -1,0 +1,103 @@
+#include "host/common/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/log.h"
+
+namespace recollect {
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+/// An owner that is just starting or ending has no pipe for a moment.
+constexpr int kHandOverTries = 100;
+constexpr std::chrono::milliseconds kHandOverPause{30};
+
+bool IsOwnPipe(const Descriptor& pipe) {
+  struct stat status {};
+  return pipe && fstat(*pipe, &status) == 0 && S_ISFIFO(status.st_mode) &&
+         status.st_uid == geteuid();
+}
+
+}  // namespace
+
+std::string DataFolder::DefaultPath() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::string(dataHome) + "/recollect";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::string(home) + "/.local/share/recollect";
+  throw std::runtime_error("there is no home folder to keep data in; name one with --data-dir");
+}
+
+DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
+  std::error_code error;
+  std::filesystem::create_directories(path_, error);
+  folder_ = Descriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_) {
+    throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", path_,
+                                         error ? error.message() : std::strerror(errno)));
+  }
+}
+
+DataFolder::~DataFolder() {
+  if (pipe_) unlink(PipePath().c_str());
+}
+
+bool DataFolder::TryToOwn() {
+  if (flock(*folder_, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return false;
+    LogWarning("Cannot lock {}: {}", path_, std::strerror(errno));
+  }
+  const std::string pipe = PipePath();
+  std::error_code ignored;
+  if (std::filesystem::is_fifo(pipe, ignored)) unlink(pipe.c_str());  // Left by a crash.
+  if (mkfifo(pipe.c_str(), kOwnerOnly) == 0) {
+    pipe_ = Descriptor(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  }
+  if (!IsOwnPipe(pipe_)) {
+    LogWarning("Links cannot reach the running game: {}: {}", pipe, std::strerror(errno));
+    pipe_ = Descriptor();
+  }
+  return true;
+}
+
+bool DataFolder::OwnOrHandOver(std::string_view link) {
+  for (int tries = 0; tries < kHandOverTries; ++tries) {
+    if (TryToOwn()) return true;
+    if (TryToHandOver(link)) return false;
+    std::this_thread::sleep_for(kHandOverPause);
+  }
+  throw std::runtime_error("another process is using " + path_ + " and does not answer");
+}
+
+bool DataFolder::TryToHandOver(std::string_view link) const {
+  const Descriptor pipe(open(PipePath().c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  const std::string message = std::string(link) + '\0';
+  return IsOwnPipe(pipe) && write(*pipe, message.data(), message.size()) == std::ssize(message);
+}
+
+std::vector<std::string> DataFolder::TakeLaunches() {
+  std::array<char, kLongestLink + 1> block;
+  const ssize_t count = pipe_ ? read(*pipe_, block.data(), block.size()) : 0;
+  std::vector<std::string> links;
+  for (ssize_t i = 0; i < count; ++i) {
+    if (block[i] == '\0') {
+      links.push_back(std::exchange(received_, {}));
+    } else if (received_.size() < kLongestLink) {
+      received_ += block[i];
+    }
+  }
+  return links;
+}
+
+}  // namespace recollect

@@ -1,0 +1,46 @@
+// The folder of the saved data, which one process owns at a time. A later launch hands its link to
+// the owner through a named pipe that only the same user can open. The lock is the kernel's, on
+// the folder itself, so it ends with the process however that ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/common/descriptor.h"
+
+namespace recollect {
+
+class DataFolder {
+ public:
+  /// Short enough for a pipe to take it in one piece.
+  static constexpr std::size_t kLongestLink = 2000;
+
+  /// $XDG_DATA_HOME/recollect, or ~/.local/share/recollect.
+  static std::string DefaultPath();
+
+  /// Makes the folder if need be; throws when that fails.
+  explicit DataFolder(std::string path);
+  ~DataFolder();
+
+  const std::string& path() const { return path_; }
+
+  /// False while another process owns the folder.
+  bool TryToOwn();
+  /// False when the link, which may be empty, went to the owner instead. Throws when there is an
+  /// owner that does not listen.
+  bool OwnOrHandOver(std::string_view link);
+  /// One link, maybe empty, for each launch since the last call.
+  std::vector<std::string> TakeLaunches();
+
+ private:
+  std::string PipePath() const { return path_ + "/links"; }
+  bool TryToHandOver(std::string_view link) const;
+
+  std::string path_;
+  Descriptor folder_;
+  Descriptor pipe_;
+  std::string received_;
+};
+
+}  // namespace recollect

@@ -1,0 +1,47 @@
+// The host of the real game: a window, a speaker, the machine's clocks and a data folder.
+#pragma once
+
+#include "host/common/command_line.h"
+#include "host/common/data_folder.h"
+#include "host/common/host_base.h"
+#include "host/common/system_clock.h"
+#include "host/desktop/desktop_device.h"
+#include "host/desktop/speaker.h"
+#include "host/desktop/window.h"
+#include "platform/clients.h"
+
+namespace recollect {
+
+class DesktopHost : public HostBase {
+ public:
+  /// This process must own the folder.
+  DesktopHost(const Options& options, DataFolder& folder);
+
+  AudioDevice& audio() override { return speaker_; }
+  Clients& clients() override { return clients_; }
+  Clock& clock() override { return clock_; }
+  Device& device() override { return device_; }
+  Display& display() override { return window_; }
+
+  std::string LaunchLink() const override { return launchLink_; }
+  std::uint64_t RandomSeed() const override { return seed_; }
+  std::vector<HostEvent> TakeEvents() override;
+
+  /// Sleeps until the next frame is due. Once the picture has been still for a while frames come
+  /// more rarely, though input is still answered at once.
+  void WaitForNextFrame(bool lastFrameWasIdle);
+
+ private:
+  DataFolder& folder_;
+  std::string launchLink_;
+  std::uint64_t seed_;
+  SystemClock clock_;
+  Window window_;
+  Speaker speaker_;
+  DesktopDevice device_;
+  double frameDueAt_ = 0;
+  double lastBusyAt_ = 0;
+  Clients clients_;  ///< Last, since a client may use any of the above until it is gone.
+};
+
+}  // namespace recollect

@@ -1,0 +1,25 @@
+// Discards standard error while it lives. System libraries print a page of complaints as they look
+// for a device, where the game wants to say one clear line.
+#pragma once
+
+#include <fcntl.h>
+
+#include "host/common/descriptor.h"
+
+namespace recollect {
+
+class MutedStandardError {
+ public:
+  MutedStandardError() : original_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    const Descriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (original_ && nowhere) dup2(*nowhere, STDERR_FILENO);
+  }
+  ~MutedStandardError() {
+    if (original_) dup2(*original_, STDERR_FILENO);
+  }
+
+ private:
+  Descriptor original_;
+};
+
+}  // namespace recollect

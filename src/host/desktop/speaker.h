@@ -1,0 +1,49 @@
+// Plays the bundled sounds through OpenAL. Without a sound device it warns once and stays silent.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/common/bundled_assets.h"
+#include "platform/audio_device.h"
+
+namespace recollect {
+
+class Speaker : public AudioDevice {
+ public:
+  enum class Output : std::uint8_t {
+    Device,
+    Loopback,  ///< Nothing is heard, and time passes only in `Listen`.
+  };
+  static constexpr int kLoopbackRate = 44100;
+
+  explicit Speaker(const BundledAssets& assets, Output output = Output::Device);
+  ~Speaker() override;
+
+  VoiceId Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) override;
+  void Adjust(VoiceId voice, const VoiceSettings& settings) override;
+  void Stop(VoiceId voice) override;
+  bool IsPlaying(VoiceId voice) const override;
+  void SetPaused(bool paused) override;
+
+  /// The next stretch of the loopback output, in mono.
+  std::vector<float> Listen(float seconds);
+
+ private:
+  class Connection;
+
+  /// 0 for a sound that cannot be played.
+  unsigned BufferOf(std::string_view sound);
+  void ReleaseEndedVoices();
+
+  const BundledAssets& assets_;
+  std::unique_ptr<Connection> connection_;  ///< Null without a device.
+  std::map<std::string, unsigned, std::less<>> buffers_;
+  std::map<VoiceId, unsigned> sources_;
+  VoiceId lastVoice_ = 0;
+  bool paused_ = false;
+};
+
+}  // namespace recollect

@@ -1,0 +1,141 @@
+#include "host/desktop/window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "host/desktop/muted_standard_error.h"
+
+namespace recollect {
+namespace {
+
+constexpr Vec2 kUsualSize{450, 800};
+constexpr Vec2 kSmallestSize{230, 400};
+/// Leaves room for the title bar.
+constexpr float kMostOfScreenHeight = 0.92f;
+constexpr int kUsualRefreshRate = 60;
+constexpr int kIconSide = 128;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+class Video {
+ public:
+  Video() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Recollect");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    const MutedStandardError muted;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
+    }
+    SDL_StopTextInput();
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_Quit(); }
+};
+
+Vec2 SizeThatFitsTheScreen() {
+  SDL_Rect screen{};
+  if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return kUsualSize;
+  const Vec2 room = Vec2{screen.w, screen.h} * Vec2{1, kMostOfScreenHeight} / kUsualSize;
+  return kUsualSize * std::min({1.0f, room.x, room.y});
+}
+
+void SetIcon(SDL_Window* window, const BundledAssets& assets) {
+  const std::optional<Bitmap> picture = assets.LoadPicture("brand/icon");
+  if (!picture || picture->width < kIconSide || picture->height < kIconSide) return;
+  Bitmap icon = Shrunk(*picture, kIconSide, kIconSide);
+  const Owned<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kIconSide, kIconSide, 32,
+                                         kIconSide * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(window, surface.get());
+}
+
+}  // namespace
+
+struct Window::Handles {
+  Video video;
+  Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
+  Owned<SDL_Renderer> presenter{nullptr, SDL_DestroyRenderer};
+  Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
+};
+
+Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
+    : sdl_(std::make_unique<Handles>()), renderer_(assets) {
+  const glm::ivec2 points = size ? *size : SizeThatFitsTheScreen();
+  sdl_->window.reset(SDL_CreateWindow(
+      "Recollect", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  SDL_Window* window = sdl_->window.get();
+  if (window) sdl_->presenter.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!sdl_->presenter) {
+    throw std::runtime_error(fmt::format("cannot open a window ({})", SDL_GetError()));
+  }
+  const glm::ivec2 smallest = kSmallestSize;
+  SDL_SetWindowMinimumSize(window, std::min(smallest.x, points.x), std::min(smallest.y, points.y));
+  SetIcon(window, assets);
+  SDL_ShowWindow(window);
+  Measure();
+}
+
+Window::~Window() = default;
+
+float Window::Dpi() const {
+  float dpi = 0;
+  SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(sdl_->window.get()), &dpi, nullptr, nullptr);
+  return dpi;
+}
+
+void Window::SetKeepAwake(bool keepAwake) {
+  (keepAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+}
+
+void Window::Draw(const DrawList& list) {
+  const Rect changed = renderer_.Draw(list, pixelSize_);
+  const Bitmap& picture = renderer_.picture();
+  SDL_Renderer* presenter = sdl_->presenter.get();
+  SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
+                static_cast<int>(changed.width), static_cast<int>(changed.height)};
+  if (!sdl_->texture) {
+    sdl_->texture.reset(SDL_CreateTexture(presenter, SDL_PIXELFORMAT_RGB888,
+                                          SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
+    if (!sdl_->texture) return LogError("Cannot draw the window: {}", SDL_GetError());
+    area = {0, 0, picture.width, picture.height};
+  }
+  SDL_UpdateTexture(sdl_->texture.get(), &area, picture.Row(area.y) + area.x,
+                    picture.width * static_cast<int>(sizeof(Pixel)));
+  SDL_RenderCopy(presenter, sdl_->texture.get(), nullptr, nullptr);
+  SDL_RenderPresent(presenter);
+}
+
+void Window::Measure() {
+  glm::ivec2 points{0, 0};
+  glm::ivec2 pixels{0, 0};
+  SDL_GetWindowSize(sdl_->window.get(), &points.x, &points.y);
+  SDL_GetRendererOutputSize(sdl_->presenter.get(), &pixels.x, &pixels.y);
+  if (std::min({points.x, points.y, pixels.x, pixels.y}) > 0) {
+    if (pixelSize_ != Vec2(pixels)) DropTexture();
+    pixelSize_ = pixels;
+    pixelsPerPoint_ = pixelSize_ / Vec2(points);
+  }
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(sdl_->window.get()), &mode);
+  refreshRate_ = mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+void Window::Raise() {
+  if (minimised) SDL_RestoreWindow(sdl_->window.get());
+  SDL_RaiseWindow(sdl_->window.get());
+}
+
+void Window::DropTexture() { sdl_->texture.reset(); }
+
+}  // namespace recollect

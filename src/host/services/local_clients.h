@@ -1,0 +1,18 @@
+// Gives a host the clients that stand in for the outside services.
+#pragma once
+
+#include <string>
+
+#include "host/common/host_base.h"
+
+namespace recollect {
+
+struct LocalClientOptions {
+  std::string dataFolder;    ///< Exists, and belongs to this process.
+  std::string remoteConfig;  ///< A file or an http(s) address; empty for the bundled values.
+};
+
+/// Fills `host.clients()`. Called once, before the engine launches.
+void InstallLocalClients(HostBase& host, const LocalClientOptions& options);
+
+}  // namespace recollect
