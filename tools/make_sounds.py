@@ -55,7 +55,7 @@ def encode(sound):
 
 
 def decode(ogg, loops):
-    pcm = pipe(["oggdec", "--quiet", "--raw", "--endianness", ENDIANNESS, "--output", "-", "-"], ogg)
+    pcm = pipe(["oggdec", "--quiet", "--raw", "--endianness", ENDIANNESS, "-o", "-", "-"], ogg)
     return Sound((sample / FULL_SCALE for sample in array.array("h", pcm)), loops)
 
 

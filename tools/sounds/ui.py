@@ -4,7 +4,7 @@ from synth import bass, bell, blip, chord, loop, marimba, melody, mix, pad, pluc
 
 BEAT = 0.75  # 80 to the minute
 BAR = 4 * BEAT
-# Each bar: the bass note, the held chord, the broken chord and the tune, the last two in half beats.
+# Each bar: the bass note, the held chord, and in half beats the broken chord and the tune.
 BARS = [
     ("C3", "G3 E4", "C4 G4 E4 G4 . G4 E4 .", "E5 . . G5 . . E5 D5"),
     ("A2", "A3 E4", "A3 E4 C4 E4 . E4 C4 .", "C5 . . . . . A4 C5"),
