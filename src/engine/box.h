@@ -51,4 +51,7 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+/// Anticlockwise about (0, 0).
+Transform Rotation(float degrees);
+
 }  // namespace recollect

@@ -37,6 +37,8 @@ class Button : public PointerTarget {
   void OnStateChanged() override;
 
  private:
+  void ApplyTint() const;
+
   Ref<Graphic> tinted_;
   ButtonColors colors_;
 };

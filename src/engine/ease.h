@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/geometry.h"
+
 namespace recollect {
 
 enum class Ease : std::uint8_t {
@@ -25,6 +27,11 @@ float Eased(Ease ease, float t);
 template <class T>
 constexpr T Lerp(T from, T to, float t) {
   return t == 1 ? to : from + (to - from) * t;
+}
+
+constexpr Color Lerp(Color from, Color to, float t) {
+  return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t),
+          Lerp(from.a, to.a, t)};
 }
 
 }  // namespace recollect

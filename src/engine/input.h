@@ -12,6 +12,7 @@ namespace recollect {
 
 class DrawOrder;
 class PointerTarget;
+struct HostEvent;
 
 class Input {
  public:
@@ -41,10 +42,10 @@ class Input {
     std::function<bool()> act;
   };
 
+  void Handle(const HostEvent& event);
   void Down(Vec2 pixel);
   void Move(Vec2 pixel);
   void Up(Vec2 pixel);
-  void Gone();
   void Wheel(Vec2 pixel, float notches);
   void Back();
   void CancelIfTargetLeft();

@@ -125,6 +125,7 @@ class Node final : public Referable {
   Vec2 position() const { return box_.position; }
   Node& SetPosition(Vec2 position);
   Vec2 Size() const;
+  /// A length that is set no longer follows the parent's.
   Node& SetSize(Vec2 size);
   Node& SetWidth(float width);
   Node& SetHeight(float height);
@@ -154,7 +155,9 @@ class Node final : public Referable {
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& changed);
+  void MarkDying();
   void ExpireTree();
+  Node& SetLength(int axis, float length);
   void ChildrenChanged() const;
 
   std::string name_;

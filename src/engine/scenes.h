@@ -12,6 +12,8 @@
 
 namespace recollect {
 
+class Stage;
+
 /// Builds a scene under its root, which bears the scene's name and fills the canvas.
 using SceneBuilder = std::function<void(Node& root)>;
 
@@ -53,7 +55,8 @@ class Scenes {
   };
 
   bool Request(std::string_view name, int frames);
-  void EndFrame(Node& top);
+  std::size_t IndexOf(std::string_view name) const;
+  void EndFrame(Stage& stage);
 
   std::vector<Entry> entries_;
   std::string activeName_;

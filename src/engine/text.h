@@ -8,6 +8,7 @@
 
 #include "engine/box.h"
 #include "engine/graphic.h"
+#include "engine/signal.h"
 #include "engine/text_layout.h"
 
 namespace recollect {
@@ -53,6 +54,9 @@ class Text : public Graphic {
   /// The room that it would take at its full size if it were wrapped at that width.
   Vec2 PreferredSize(float width) const;
   bool Overflows();
+
+  /// For what sizes itself by the text.
+  Signal<> Changed;
 
   void Paint(Painter& painter) override;
   bool Describe(SeenNode& seen) override;

@@ -1,0 +1,51 @@
+#include "engine/component.h"
+
+#include "engine/engine.h"
+#include "engine/node.h"
+
+namespace recollect {
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  ReportActivity();
+}
+
+bool Component::IsActive() const { return enabled_ && node_ && node_->IsActiveInTree(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return Engine::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopAllRoutines() { Engine::Current().routines().StopAllOf(*this); }
+
+Tween Component::StartTween() { return Engine::Current().tweens().Start(*this); }
+
+void Component::StopAllTweens() { Engine::Current().tweens().StopAllOf(*this); }
+
+Tween Component::CallLater(float seconds, std::function<void()> function) {
+  return StartTween().Wait(seconds).Call(std::move(function));
+}
+
+void Component::HandleBackKey(BackLayer layer, std::function<bool()> handler) {
+  Engine::Current().input().AddBackHandler(*this, layer, std::move(handler));
+}
+
+void Component::Create() {
+  if (created_ || !IsAlive()) return;
+  created_ = true;
+  OnCreate();
+  ReportActivity();
+}
+
+void Component::ReportActivity() {
+  if (!created_ || !IsAlive() || reportedActive_ == IsActive()) return;
+  reportedActive_ = !reportedActive_;
+  if (!reportedActive_) {
+    OnDisable();
+    return;
+  }
+  if (!started_) Engine::Current().stage().toStart_.emplace_back(*this);
+  OnEnable();
+}
+
+}  // namespace recollect

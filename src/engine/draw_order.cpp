@@ -1,0 +1,67 @@
+#include "engine/draw_order.h"
+
+#include <algorithm>
+
+#include "engine/canvas.h"
+#include "engine/graphic.h"
+#include "engine/pointer_target.h"
+#include "engine/stage.h"
+
+namespace recollect {
+
+const std::vector<PlacedNode>& DrawOrder::Nodes() {
+  if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
+  nodes_.clear();
+  const PlacedNode top{
+      .toPixels = stage_.CanvasToPixels(), .size = stage_.top().Size(), .clip = stage_.viewport()};
+  for (const auto& root : stage_.top().children_) Collect(*root, top);
+  const auto isBehind = [](const PlacedNode& a, const PlacedNode& b) { return a.order < b.order; };
+  if (!std::is_sorted(nodes_.begin(), nodes_.end(), isBehind)) {
+    std::stable_sort(nodes_.begin(), nodes_.end(), isBehind);
+  }
+  return nodes_;
+}
+
+void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
+  if (!node.active_) return;
+  PlacedNode placed = parent;
+  placed.node = &node;
+  placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
+  placed.target =
+      node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
+  placed.toPixels = parent.toPixels * node.box_.TransformIn(parent.size);
+  placed.size = node.box_.SizeIn(parent.size);
+  placed.opacity *= node.opacity_;
+  placed.takesPointer = parent.takesPointer && node.takesPointer_;
+  if (node.canvas_) {
+    placed.order = node.canvas_->order();
+    placed.clip = stage_.viewport();
+  }
+  if (node.clips_) placed.clip = placed.clip.Intersection(placed.PixelRect());
+
+  if (placed.graphic || placed.target) nodes_.push_back(placed);
+  for (const auto& child : node.children_) Collect(*child, placed);
+}
+
+PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
+  const auto& nodes = Nodes();
+  for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
+    if (placed->target && placed->takesPointer && placed->clip.Contains(pixel) &&
+        placed->toPixels.Determinant() != 0 &&
+        placed->LocalRect().Contains(placed->toPixels.Unmap(pixel))) {
+      return placed->target;
+    }
+  }
+  return nullptr;
+}
+
+void DrawOrder::Paint(DrawList& list) {
+  list.items.clear();
+  for (const PlacedNode& placed : Nodes()) {
+    if (!placed.graphic || placed.opacity <= 0) continue;
+    Painter painter(list, placed);
+    placed.graphic->Paint(painter);
+  }
+}
+
+}  // namespace recollect

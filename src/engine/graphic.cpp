@@ -1,0 +1,41 @@
+#include "engine/graphic.h"
+
+#include "engine/box.h"
+#include "engine/engine.h"
+
+namespace recollect {
+
+Painter::Painter(DrawList& list, const PlacedNode& placed)
+    : list_(list), placed_(placed), clip_(placed.clip) {}
+
+Rect Painter::bounds() const { return placed_.LocalRect(); }
+
+void Painter::ClipTo(const Rect& area) {
+  clip_ = clip_.Intersection(placed_.toPixels.Bounds(area));
+}
+
+void Painter::Add(const Rect& area, Color color, decltype(DrawItem::what) what, float degrees) {
+  color.a *= placed_.opacity;
+  if (color.a <= 0 || area.IsEmpty()) return;
+
+  // A draw item's box starts at its top left and has y pointing down.
+  Transform fromBox{{1, 0}, {0, -1}, {-area.width / 2, area.height / 2}};
+  if (degrees != 0) fromBox = Rotation(degrees) * fromBox;
+  fromBox.origin += area.Centre();
+  const Transform transform = placed_.toPixels * fromBox;
+
+  if (transform.Bounds({0, 0, area.width, area.height}).Intersection(clip_).IsEmpty()) return;
+  list_.items.push_back({transform, area.Size(), color, clip_, what});
+}
+
+float Graphic::ApplyFill(Painter& painter) const {
+  if (fillAmount_ == 1 || fillMode_ == FillMode::Radial) return fillAmount_;
+  Rect filled = painter.bounds();
+  (fillMode_ == FillMode::FromLeft ? filled.width : filled.height) *= fillAmount_;
+  painter.ClipTo(filled);
+  return 1;
+}
+
+void Graphic::MarkChanged() { Engine::Current().stage().MarkChanged(); }
+
+}  // namespace recollect

@@ -1,0 +1,31 @@
+#include "engine/sprite.h"
+
+#include "engine/runtime.h"
+#include "platform/assets.h"
+#include "platform/display.h"
+#include "platform/host.h"
+
+namespace recollect {
+
+std::string_view Sprite::ShortName() const {
+  const std::size_t slash = name_.rfind('/');
+  return std::string_view(name_).substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
+bool Sprite::Exists() const { return TheHost().assets().SpriteSize(name_).has_value(); }
+
+void Sprite::Prepare() const { TheHost().display().Prepare(name_); }
+
+std::vector<Sprite> SpriteAtlas::Sprites() const {
+  std::vector<Sprite> sprites;
+  for (std::string& name : TheHost().assets().SpritesIn(folder_))
+    sprites.emplace_back(std::move(name));
+  return sprites;
+}
+
+Sprite SpriteAtlas::GetSprite(std::string_view shortName) const {
+  const Sprite sprite(folder_ + "/" + std::string(shortName));
+  return sprite.Exists() ? sprite : Sprite();
+}
+
+}  // namespace recollect
