@@ -42,7 +42,7 @@ constexpr Pixel Mixed(Pixel a, Pixel b, unsigned amount) {
 constexpr Pixel Tinted(Pixel pixel, Pixel tint) {
   Pixel result = 0;
   for (int shift = 0; shift < 32; shift += 8) {
-    result |= ((pixel >> shift & 0xFF) * (tint >> shift & 0xFF) + 127) / 255 << shift;
+    result |= Faded(pixel >> shift & 0xFF, tint >> shift & 0xFF) << shift;
   }
   return result;
 }

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <numbers>
+#include <span>
 
 #include "host/common/blend.h"
 
@@ -25,19 +26,19 @@ Distance Farther(Distance a, Distance b) { return a.value > b.value ? a : b; }
 /// Every pixel is painted once, so translucent shapes have no seams.
 class Outline {
  public:
-  Outline(const Placement& placement, const DrawShape& shape)
-      : half_(placement.size / 2.0f),
-        radius_(std::clamp(shape.cornerRadius, 0.0f, std::min(half_.x, half_.y))),
-        line_(shape.outline),
-        sweep_(shape.sweep) {
+  explicit Outline(const Stamp& stamp)
+      : half_(stamp.size / 2.0f),
+        radius_(std::clamp(stamp.shape.cornerRadius, 0.0f, std::min(half_.x, half_.y))),
+        line_(stamp.shape.outline),
+        sweep_(stamp.shape.sweep) {
     const float angle = sweep_ * 2 * std::numbers::pi_v<float>;
     sweepEnd_ = {std::sin(angle), -std::cos(angle)};
-    const Transform linear{placement.transform.xAxis, placement.transform.yAxis};
+    const Transform linear{stamp.transform.xAxis, stamp.transform.yAxis};
     perColumn_ = linear.Unmap({1, 0});
     perRow_ = linear.Unmap({0, 1});
     columnsPerUnit_ = 1 / glm::length(perColumn_);
     widestFringe_ = glm::length(glm::abs(perColumn_) + glm::abs(perRow_)) / 2;
-    firstPixel_ = placement.transform.Unmap({0.5f, 0.5f});
+    firstPixel_ = stamp.transform.Unmap({0.5f, 0.5f});
   }
 
   /// The centre of a pixel in the box's own units.
@@ -111,8 +112,8 @@ class Outline {
   float widestFringe_;  ///< No pixel farther than this from the edge is partly covered.
 };
 
-Rect BoundsOf(const Placement& placement) {
-  return placement.transform.Bounds(Rect::Between({0, 0}, placement.size));
+Rect BoundsOf(const Stamp& stamp) {
+  return stamp.transform.Bounds(Rect::Between({0, 0}, stamp.size));
 }
 
 /// Boxes that share an edge still share it afterwards, whatever rounding their sums suffered.
@@ -121,62 +122,67 @@ Rect Snapped(const Rect& rect) {
   return Rect::Between(glm::floor(rect.Min() + kTieBreak), glm::floor(rect.Max() + kTieBreak));
 }
 
-Rect TouchedPixels(const Placement& placement) {
-  const Rect bounds = BoundsOf(placement);
-  return Rect::Between(glm::floor(bounds.Min()), glm::ceil(bounds.Max()))
-      .Intersection(placement.clip);
+Rect TouchedPixels(const Stamp& stamp, const Rect& clip) {
+  const Rect bounds = BoundsOf(stamp);
+  return Rect::Between(glm::floor(bounds.Min()), glm::ceil(bounds.Max())).Intersection(clip);
 }
 
 /// Moves the straight edges of an upright box onto pixel boundaries, where they are crisp.
-void SnapEdges(Placement& placement, const DrawShape& shape) {
-  const Rect bounds = BoundsOf(placement);
-  const bool isDisc = shape.cornerRadius * 2.01f >= std::max(placement.size.x, placement.size.y);
-  if (!IsUpright(placement.transform) || isDisc) return;
+void SnapEdges(Stamp& stamp) {
+  const Rect bounds = BoundsOf(stamp);
+  const bool isDisc = stamp.shape.cornerRadius * 2.01f >= std::max(stamp.size.x, stamp.size.y);
+  if (!IsUpright(stamp.transform) || isDisc) return;
   if (std::min(bounds.width, bounds.height) < kSmallestSnapped) return;
   const Rect snapped = Snapped(bounds);
   const Vec2 stretch = snapped.Size() / bounds.Size();
   const Transform onto{{stretch.x, 0}, {0, stretch.y}, snapped.Min() - bounds.Min() * stretch};
-  placement.transform = onto * placement.transform;
+  stamp.transform = onto * stamp.transform;
 }
 
 /// Reads between the pixels of a piece of a bitmap, and never beyond that piece.
 class Sampler {
  public:
-  Sampler(const Bitmap& source, const Rect& piece)
-      : source_(source),
-        first_(glm::clamp(glm::floor(piece.Min()), Vec2{0, 0}, source.Size() - 1.0f)),
-        last_(glm::clamp(glm::ceil(piece.Max()) - 1.0f, first_, source.Size() - 1.0f)) {}
+  Sampler(const Bitmap& source, const Rect& piece) : source_(source) {
+    const Vec2 first = glm::clamp(glm::floor(piece.Min()), Vec2{0, 0}, source.Size() - 1.0f);
+    first_ = ToFixed(first);
+    last_ = ToFixed(glm::clamp(glm::ceil(piece.Max()) - 1.0f, first, source.Size() - 1.0f));
+  }
 
-  Pixel At(Vec2 point) const {
-    // In 256ths of a pixel, from the centre of the first one.
-    const glm::ivec2 fine = glm::clamp(point - 0.5f, first_, last_) * 256.0f + 0.5f;
-    const unsigned across = fine.x & 0xFF;
-    const unsigned down = fine.y & 0xFF;
-    const Pixel* upper = source_.Row(fine.y >> 8) + (fine.x >> 8);
+  /// Fills `samples` from the points `start`, `start + stride` and so on.
+  void Read(Vec2 start, Vec2 stride, std::span<Pixel> samples) const {
+    const Fixed step = ToFixed(stride);
+    // From the centre of the first pixel, and rounded to the 256ths that mixing works in.
+    Fixed point = ToFixed(start - 0.5f + 0.5f / 256);
+    for (Pixel& sample : samples) {
+      sample = At(std::clamp(point.x, first_.x, last_.x), std::clamp(point.y, first_.y, last_.y));
+      point += step;
+    }
+  }
+
+ private:
+  /// In 65536ths of a pixel.
+  using Fixed = glm::vec<2, std::int64_t>;
+
+  static Fixed ToFixed(Vec2 pixels) { return glm::clamp(pixels, -1e6f, 1e6f) * 65536.0f; }
+
+  Pixel At(std::int64_t x, std::int64_t y) const {
+    const unsigned across = x >> 8 & 0xFF;
+    const unsigned down = y >> 8 & 0xFF;
+    const Pixel* upper = source_.Row(static_cast<int>(y >> 16)) + (x >> 16);
     const Pixel* lower = down > 0 ? upper + source_.width : upper;
     const int next = across > 0 ? 1 : 0;
     if (upper[0] == upper[next] && upper[0] == lower[0] && upper[0] == lower[next]) return *upper;
     return Mixed(Mixed(upper[0], upper[next], across), Mixed(lower[0], lower[next], across), down);
   }
 
- private:
   const Bitmap& source_;
-  Vec2 first_;
-  Vec2 last_;
+  Fixed first_;
+  Fixed last_;
 };
 
-}  // namespace
-
-bool IsUpright(const Transform& transform) {
-  constexpr float kSlope = 1e-4f;
-  return std::abs(transform.xAxis.y) <= kSlope * std::abs(transform.xAxis.x) &&
-         std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
-}
-
-void PaintShape(Bitmap& target, Placement placement, DrawShape shape) {
-  if (shape.sweep <= 0) return;
-  SnapEdges(placement, shape);
-  const Pixel color = ToPixel(placement.color);
+void PaintShape(Bitmap& target, const Rect& clip, Stamp stamp) {
+  SnapEdges(stamp);
+  const Pixel color = ToPixel(stamp.color);
   const auto paint = [&](int x, int y, int count, unsigned coverage) {
     const Pixel ink = Faded(color, coverage);
     Pixel* run = target.Row(y) + x;
@@ -186,37 +192,50 @@ void PaintShape(Bitmap& target, Placement placement, DrawShape shape) {
       for (int i = 0; i < count; ++i) run[i] = Over(ink, run[i]);
     }
   };
-  Outline(placement, shape).Scan(TouchedPixels(placement), paint);
+  Outline(stamp).Scan(TouchedPixels(stamp, clip), paint);
 }
 
-void PaintBitmap(Bitmap& target, const Placement& placement, const Bitmap& source,
-                 const Rect& piece, float sweep) {
-  if (sweep <= 0) return;
-  const Outline outline(placement, {.sweep = sweep});
-  const Sampler sampler(source, piece);
-  const Vec2 density = piece.Size() / placement.size;
-  const Vec2 stride = outline.perColumn() * density;
-  const Pixel color = ToPixel(placement.color);
+void PaintBitmap(Bitmap& target, const Rect& clip, const Stamp& stamp) {
+  const Outline outline(stamp);
+  const Sampler sampler(*stamp.bitmap, stamp.piece);
+  const Vec2 density = stamp.piece.Size() / stamp.size;
+  const Pixel color = ToPixel(stamp.color);
+  std::vector<Pixel> buffer(static_cast<std::size_t>(clip.width));
+  // One plain loop for each step, which the compiler can vectorise.
   const auto paint = [&](int x, int y, int count, unsigned coverage) {
-    const Pixel tint = Faded(color, coverage);
-    const Vec2 start = piece.Min() + outline.PointAt(x, y) * density;
-    Pixel* run = target.Row(y) + x;
-    for (int i = 0; i < count; ++i) {
-      Pixel ink = sampler.At(start + stride * static_cast<float>(i));
-      if (ink == 0) continue;
-      if (tint != kWhite) ink = Tinted(ink, tint);
-      run[i] = AlphaOf(ink) == 255 ? ink : Over(ink, run[i]);
+    const std::span inks(buffer.data(), count);
+    sampler.Read(stamp.piece.Min() + outline.PointAt(x, y) * density, outline.perColumn() * density,
+                 inks);
+    if (const Pixel tint = Faded(color, coverage); tint != Faded(kWhite, AlphaOf(tint))) {
+      for (Pixel& ink : inks) ink = Tinted(ink, tint);
+    } else if (tint != kWhite) {
+      for (Pixel& ink : inks) ink = Faded(ink, AlphaOf(tint));
     }
+    Pixel* run = target.Row(y) + x;
+    for (int i = 0; i < count; ++i) run[i] = Over(inks[i], run[i]);
   };
-  if (!IsUpright(placement.transform) || sweep < 1) {
-    return outline.Scan(TouchedPixels(placement), paint);
+  if (!IsUpright(stamp.transform) || stamp.shape.sweep < 1) {
+    return outline.Scan(TouchedPixels(stamp, clip), paint);
   }
   // Hard edges let tiles and slices meet without a seam.
-  const Rect area = Snapped(BoundsOf(placement)).Intersection(placement.clip);
+  const Rect area = Snapped(BoundsOf(stamp)).Intersection(clip);
   if (area.IsEmpty()) return;
   for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
     paint(static_cast<int>(area.x), y, static_cast<int>(area.width), 255);
   }
+}
+
+}  // namespace
+
+bool IsUpright(const Transform& transform) {
+  constexpr float kSlope = 1e-4f;
+  return std::abs(transform.xAxis.y) <= kSlope * std::abs(transform.xAxis.x) &&
+         std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
+}
+
+void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp) {
+  if (clip.IsEmpty() || stamp.shape.sweep <= 0) return;
+  stamp.bitmap ? PaintBitmap(target, clip, stamp) : PaintShape(target, clip, stamp);
 }
 
 }  // namespace recollect

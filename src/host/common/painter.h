@@ -9,19 +9,18 @@ namespace recollect {
 /// Whether the map keeps horizontal lines horizontal and vertical ones vertical.
 bool IsUpright(const Transform& transform);
 
-/// Where and in what colour something is painted: a box from (0, 0) to `size`, mapped to pixels.
-struct Placement {
+/// A box from (0, 0) to `size`, mapped to pixels and filled with a shape or a piece of a bitmap.
+struct Stamp {
   Transform transform;
   Vec2 size;
   Color color;
-  Rect clip;  ///< Whole pixels, inside the target.
+  DrawShape shape;  ///< Of a bitmap's, only the sweep counts.
+  /// It is only smooth while it has less than twice the target's resolution.
+  const Bitmap* bitmap = nullptr;
+  Rect piece;  ///< In the bitmap's pixels.
 };
 
-void PaintShape(Bitmap& target, Placement placement, DrawShape shape);
-
-/// Stretches the `piece` of `source`, given in its pixels, over the box. It is only smooth while
-/// the source has less than twice the target's resolution.
-void PaintBitmap(Bitmap& target, const Placement& placement, const Bitmap& source,
-                 const Rect& piece, float sweep = 1);
+/// `clip` is whole pixels inside the target. Threads may paint side by side in different clips.
+void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp);
 
 }  // namespace recollect

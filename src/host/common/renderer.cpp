@@ -1,7 +1,9 @@
 #include "host/common/renderer.h"
 
+#include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
+#include <thread>
 
 #include "host/common/blend.h"
 
@@ -12,6 +14,9 @@ namespace {
 constexpr float kInkMargin = 0.5f;
 /// An item that covers fewer square pixels is not worth painting.
 constexpr float kSmallestArea = 0.01f;
+constexpr int kBandRows = 64;
+/// About what one core paints in a few milliseconds.
+constexpr float kPixelsPerThread = 300'000;
 
 template <class... Values>
 std::size_t HashOf(std::size_t hash, const Values&... values) {
@@ -65,15 +70,7 @@ Rect Renderer::Draw(const DrawList& list, Vec2 pixelSize) {
   const Rect changed = afresh ? Rect::Between({0, 0}, picture_.Size()) : Difference(traces);
   traces_ = std::move(traces);
   if (changed.IsEmpty()) return {};
-
-  for (int y = static_cast<int>(changed.y); y < static_cast<int>(changed.Max().y); ++y) {
-    std::fill_n(picture_.Row(y) + static_cast<int>(changed.x), static_cast<int>(changed.width),
-                ToPixel(backdrop_.WithAlpha(1)));
-  }
-  for (std::size_t i = 0; i < traces_.size(); ++i) {
-    const Rect clip = traces_[i].reach.Intersection(changed);
-    if (!clip.IsEmpty()) Paint(list.items[i], clip, traces_[i].draft);
-  }
+  Repaint(list, changed);
   return changed;
 }
 
@@ -114,15 +111,40 @@ Rect Renderer::Difference(const std::vector<Trace>& traces) const {
   return changed;
 }
 
-void Renderer::Paint(const DrawItem& item, const Rect& clip, bool draft) {
-  const Placement placement{item.transform, item.size, item.color, clip};
-  if (const auto* shape = std::get_if<DrawShape>(&item.what)) {
-    PaintShape(picture_, placement, *shape);
-  } else if (const auto* sprite = std::get_if<DrawSprite>(&item.what)) {
-    sprites_.Paint(picture_, placement, *sprite);
-  } else {
-    texts_.Paint(picture_, placement, std::get<DrawText>(item.what), draft);
+std::optional<Stamp> Renderer::StampOf(const DrawItem& item, bool draft) {
+  if (const auto* sprite = std::get_if<DrawSprite>(&item.what))
+    return sprites_.StampOf(item, *sprite);
+  if (const auto* text = std::get_if<DrawText>(&item.what))
+    return texts_.StampOf(item, *text, draft);
+  return Stamp{item.transform, item.size, item.color, std::get<DrawShape>(item.what)};
+}
+
+void Renderer::Repaint(const DrawList& list, const Rect& area) {
+  std::vector<std::pair<Stamp, Rect>> stamps;
+  for (std::size_t i = 0; i < traces_.size(); ++i) {
+    const Rect& reach = traces_[i].reach;
+    if (reach.Intersection(area).IsEmpty()) continue;
+    if (const auto stamp = StampOf(list.items[i], traces_[i].draft))
+      stamps.emplace_back(*stamp, reach);
   }
+
+  // A band stays in the processor's cache while it is painted, and threads can share the bands.
+  std::atomic<int> nextRow = static_cast<int>(area.y);
+  const auto paintBands = [&] {
+    for (int top = 0; (top = nextRow.fetch_add(kBandRows)) < static_cast<int>(area.Max().y);) {
+      const Rect band = area.Intersection({area.x, static_cast<float>(top), area.width, kBandRows});
+      for (int y = top; y < static_cast<int>(band.Max().y); ++y) {
+        std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
+                    ToPixel(backdrop_.WithAlpha(1)));
+      }
+      for (const auto& [stamp, reach] : stamps) Paint(picture_, reach.Intersection(band), stamp);
+    }
+  };
+  static const unsigned cores = std::thread::hardware_concurrency();
+  const auto worthwhile = static_cast<unsigned>(area.width * area.height / kPixelsPerThread);
+  std::vector<std::jthread> threads;
+  for (unsigned i = 1; i < std::min(worthwhile, cores); ++i) threads.emplace_back(paintBands);
+  paintBands();
 }
 
 }  // namespace recollect

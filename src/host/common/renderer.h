@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "host/common/sprite_painter.h"
-#include "host/common/text_painter.h"
+#include "host/common/sprite_stamps.h"
+#include "host/common/text_stamps.h"
 
 namespace recollect {
 
@@ -36,11 +36,12 @@ class Renderer {
 
   Trace TraceOf(const DrawItem& item);
   Rect Difference(const std::vector<Trace>& traces) const;
-  void Paint(const DrawItem& item, const Rect& clip, bool draft);
+  std::optional<Stamp> StampOf(const DrawItem& item, bool draft);
+  void Repaint(const DrawList& list, const Rect& area);
 
   const BundledAssets& assets_;
-  SpritePainter sprites_;
-  TextPainter texts_;
+  SpriteStamps sprites_;
+  TextStamps texts_;
   Bitmap picture_;
   Color backdrop_;
   std::vector<Trace> traces_;

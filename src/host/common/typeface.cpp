@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "host/common/bundled_assets.h"
 
@@ -70,7 +71,8 @@ float Typeface::Width(std::string_view text) {
 
 Bitmap Typeface::Rasterise(std::string_view text, int size) {
   TTF_Font* font = drawing_->font;
-  TTF_SetFontSizeDPI(font, size, kDpi, kDpi);
+  // Setting a size, even the same, drops the glyphs that the font has kept.
+  if (std::exchange(drawingSize_, size) != size) TTF_SetFontSizeDPI(font, size, kDpi, kDpi);
   const std::optional<Bitmap> line = BitmapFromSurface(
       TTF_RenderUTF8_Blended(font, std::string(text).c_str(), {255, 255, 255, 255}));
   if (!line) return {};

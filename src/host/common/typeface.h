@@ -35,6 +35,7 @@ class Typeface {
 
   std::unique_ptr<Face> measuring_;
   std::unique_ptr<Face> drawing_;
+  int drawingSize_ = 0;
   float capHeight_ = 0;
   std::unordered_map<std::string, float> widths_;
 };

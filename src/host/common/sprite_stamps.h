@@ -1,4 +1,5 @@
-// Paints pictures, each from a copy that is shrunk to a little above the size it is shown at.
+// Makes the stamps of pictures, each from a copy that is shrunk to a little above the size it is
+// shown at.
 #pragma once
 
 #include <string_view>
@@ -9,12 +10,13 @@
 
 namespace recollect {
 
-class SpritePainter {
+class SpriteStamps {
  public:
-  explicit SpritePainter(const BundledAssets& assets);
+  explicit SpriteStamps(const BundledAssets& assets);
 
   void BeginFrame() { pictures_.Trim(); }
-  void Paint(Bitmap& target, const Placement& placement, const DrawSprite& sprite);
+  /// Valid until the next `BeginFrame` or `Prepare`; nothing when there is nothing to paint.
+  std::optional<Stamp> StampOf(const DrawItem& item, const DrawSprite& sprite);
   void Prepare(std::string_view name);
   void DropCache() { pictures_.Clear(); }
 

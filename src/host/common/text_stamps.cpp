@@ -1,4 +1,4 @@
-#include "host/common/text_painter.h"
+#include "host/common/text_stamps.h"
 
 #include <fmt/core.h>
 
@@ -38,14 +38,14 @@ bool IsPixelForPixel(const Transform& transform) {
 
 }  // namespace
 
-TextPainter::TextPainter() : lines_(kCacheBytes) {}
+TextStamps::TextStamps() : lines_(kCacheBytes) {}
 
-void TextPainter::BeginFrame() {
+void TextStamps::BeginFrame() {
   lines_.Trim();
   lastFrame_ = std::exchange(thisFrame_, {});
 }
 
-bool TextPainter::IsResizing(const DrawText& text, const Transform& transform) {
+bool TextStamps::IsResizing(const DrawText& text, const Transform& transform) {
   const std::size_t line = std::hash<std::string_view>()(text.text);
   const int size = ToSize(EmPixels(text, transform));
   thisFrame_[line].insert(size);
@@ -53,31 +53,29 @@ bool TextPainter::IsResizing(const DrawText& text, const Transform& transform) {
   return before != lastFrame_.end() && !before->second.contains(size);
 }
 
-void TextPainter::Paint(Bitmap& target, Placement placement, const DrawText& text, bool resizing) {
-  const float em = EmPixels(text, placement.transform);
-  if (!(em > 0)) return;
-  const bool exact = !resizing && IsUpright(placement.transform);
+std::optional<Stamp> TextStamps::StampOf(const DrawItem& item, const DrawText& text,
+                                         bool resizing) {
+  const float em = EmPixels(text, item.transform);
+  if (!(em > 0)) return std::nullopt;
+  const bool exact = !resizing && IsUpright(item.transform);
   const int size = ToSize(exact ? em : NextFixedEm(em));
   Typeface& typeface = Typeface::Of(text.font);
   const std::string key = fmt::format("{} {} {}", static_cast<int>(text.font), size, text.text);
   const Bitmap* line = lines_.Find(key);
   if (!line) line = &lines_.Add(key, typeface.Rasterise(text.text, size));
-  if (line->pixels.empty()) return;
+  if (line->pixels.empty()) return std::nullopt;
 
   const float unitsPerPixel = text.fontSize * kSteps / static_cast<float>(size);
-  const Vec2 middleOfBaseline{placement.size.x / 2,
-                              (placement.size.y + typeface.capHeight() * text.fontSize) / 2};
+  const Vec2 middleOfBaseline{item.size.x / 2,
+                              (item.size.y + typeface.capHeight() * text.fontSize) / 2};
   const Vec2 sameInBitmap{line->Size().x / 2, Typeface::Baseline(size)};
-  Transform toScreen =
-      placement.transform * Transform{{unitsPerPixel, 0},
-                                      {0, unitsPerPixel},
-                                      middleOfBaseline - sameInBitmap * unitsPerPixel};
+  Transform toScreen = item.transform * Transform{{unitsPerPixel, 0},
+                                                  {0, unitsPerPixel},
+                                                  middleOfBaseline - sameInBitmap * unitsPerPixel};
   if (exact && IsPixelForPixel(toScreen)) {
     toScreen = {.origin = glm::round(toScreen(sameInBitmap) - sameInBitmap)};
   }
-  placement.transform = toScreen;
-  placement.size = line->Size();
-  PaintBitmap(target, placement, *line, {0, 0, placement.size.x, placement.size.y});
+  return Stamp{toScreen, line->Size(), item.color, {}, line, Rect::Between({0, 0}, line->Size())};
 }
 
 }  // namespace recollect

@@ -1,4 +1,4 @@
-#include "host/common/sprite_painter.h"
+#include "host/common/sprite_stamps.h"
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -18,29 +18,29 @@ constexpr float kLastLevel = 16;
 
 }  // namespace
 
-SpritePainter::SpritePainter(const BundledAssets& assets)
-    : assets_(assets), pictures_(kCacheBytes) {}
+SpriteStamps::SpriteStamps(const BundledAssets& assets) : assets_(assets), pictures_(kCacheBytes) {}
 
-void SpritePainter::Paint(Bitmap& target, const Placement& placement, const DrawSprite& sprite) {
+std::optional<Stamp> SpriteStamps::StampOf(const DrawItem& item, const DrawSprite& sprite) {
   const std::optional<Vec2> fullSize = assets_.SpriteSize(sprite.name);
-  if (!fullSize || sprite.source.IsEmpty()) return;
-  const Vec2 shown = placement.size * Vec2{glm::length(placement.transform.xAxis),
-                                           glm::length(placement.transform.yAxis)};
+  if (!fullSize || sprite.source.IsEmpty()) return std::nullopt;
+  const Vec2 shown =
+      item.size * Vec2{glm::length(item.transform.xAxis), glm::length(item.transform.yAxis)};
   const Vec2 density = *fullSize * sprite.source.Size() / shown;
   const glm::ivec2 level = glm::clamp(2.0f * glm::log2(density / kLeastDensity), 0.0f, kLastLevel);
   const Bitmap& picture = Picture(sprite.name, level, sprite.greyscale);
-  if (picture.pixels.empty()) return;
+  if (picture.pixels.empty()) return std::nullopt;
   const Transform toPixels{{picture.width, 0}, {0, picture.height}};
-  PaintBitmap(target, placement, picture, toPixels.Bounds(sprite.source), sprite.sweep);
+  return Stamp{item.transform,          item.size, item.color,
+               {.sweep = sprite.sweep}, &picture,  toPixels.Bounds(sprite.source)};
 }
 
-void SpritePainter::Prepare(std::string_view name) {
+void SpriteStamps::Prepare(std::string_view name) {
   if (!assets_.SpriteSize(name)) return;
   Picture(name, {0, 0}, false);
   pictures_.Trim();
 }
 
-const Bitmap& SpritePainter::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
+const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
   const std::string key = fmt::format("{} {} {:d} {}", level.x, level.y, greyscale, name);
   if (const Bitmap* cached = pictures_.Find(key)) return *cached;
 

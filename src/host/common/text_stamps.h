@@ -1,5 +1,5 @@
-// Paints lines of text. A line is rasterised at its exact size and set on whole pixels; while its
-// size changes from frame to frame, one of a few fixed sizes is scaled instead.
+// Makes the stamps of lines of text. A line is rasterised at its exact size and set on whole
+// pixels; while its size changes from frame to frame, one of a few fixed sizes is scaled instead.
 #pragma once
 
 #include <cstddef>
@@ -11,15 +11,16 @@
 
 namespace recollect {
 
-class TextPainter {
+class TextStamps {
  public:
-  TextPainter();
+  TextStamps();
 
   void BeginFrame();
   /// To be asked once for each line of a frame, painted or not: whether its size is on the move.
   bool IsResizing(const DrawText& text, const Transform& transform);
 
-  void Paint(Bitmap& target, Placement placement, const DrawText& text, bool resizing);
+  /// Valid until the next `BeginFrame`; nothing when there is nothing to paint.
+  std::optional<Stamp> StampOf(const DrawItem& item, const DrawText& text, bool resizing);
   void DropCache() { lines_.Clear(); }
 
  private:
