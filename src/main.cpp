@@ -1,0 +1,30 @@
+#include "app/app.h"
+#include "engine/engine.h"
+#include "host/common/command_line.h"
+#include "host/desktop/desktop_host.h"
+#include "host/services/local_clients.h"
+
+namespace recollect {
+namespace {
+
+void Play(const Options& options) {
+  DataFolder folder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
+  if (!folder.OwnOrHandOver(options.link)) return;
+
+  DesktopHost host(options, folder);
+  InstallLocalClients(host, {.dataFolder = folder.path(), .remoteConfig = options.remoteConfig});
+  Engine engine(host);
+  AddAppScenes(engine);
+  engine.Launch();
+  while (!engine.HasQuit()) {
+    host.WaitForNextFrame(engine.IsIdle());
+    engine.RunFrame();
+  }
+}
+
+}  // namespace
+}  // namespace recollect
+
+int main(int argc, char** argv) {
+  return recollect::RunProgram(recollect::Program::Game, argc, argv, recollect::Play);
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Checks that the includes under src/ run only downwards and never in a circle."""
+
+import graphlib
+import re
+import sys
+from pathlib import Path
+
+LAYERS = ["platform", "engine", "foundation", "theme", "analytics", "ads", "shell", "promotion",
+          "daily", "games", "app"]
+HIGHEST_FOR_HOSTS = "theme"
+HOST_LIBRARIES = ("SDL", "AL/", "curl/", "vorbis/")
+INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.MULTILINE)
+
+
+def may_include(source, header):
+    """Both are paths below src/, as tuples of names."""
+    if source == ("main.cpp",):
+        return True
+    if source[0] == header[0]:
+        # The games are strangers to each other, and so are the hosts.
+        has_siblings = source[0] in ("games", "host") and len(source) > 2 and len(header) > 2
+        return not has_siblings or header[1] in (source[1], "common")
+    highest = HIGHEST_FOR_HOSTS if source[0] == "host" else source[0]
+    return highest in LAYERS and header[0] in LAYERS[:LAYERS.index(highest) + 1]
+
+
+def faults_in(root):
+    graph = {}
+    for path in sorted([*root.rglob("*.h"), *root.rglob("*.cpp")]):
+        source = path.relative_to(root)
+        graph[str(source)] = headers = []
+        for bracket, name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+            if bracket == "<":
+                if name.startswith(HOST_LIBRARIES) and source.parts[0] != "host":
+                    yield f"{source}: only a host may include <{name}>"
+            elif not (root / name).is_file():
+                yield f'{source}: "{name}" is not a path from src/'
+            elif not may_include(source.parts, Path(name).parts):
+                yield f'{source}: "{name}" is not below it'
+            else:
+                headers.append(name)
+    try:
+        graphlib.TopologicalSorter(graph).prepare()
+    except graphlib.CycleError as error:
+        yield "a circle of includes: " + " -> ".join(reversed(error.args[1]))
+
+
+if __name__ == "__main__":
+    source_root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "src"
+    sys.exit("\n".join(faults_in(source_root)) or 0)
