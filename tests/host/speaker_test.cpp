@@ -1,0 +1,113 @@
+#include "host/desktop/speaker.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+#include "host/common/sound_file.h"
+#include "host/headless/silent_audio.h"
+#include "host/headless/virtual_clock.h"
+#include "support/captured_log.h"
+
+namespace recollect {
+namespace {
+
+constexpr std::string_view kSound = "ui/splash";
+
+float Loudness(const std::vector<float>& samples) {
+  return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f));
+}
+
+class SpeakerTest : public testing::Test, public CapturedLog {
+ protected:
+  /// Checks the real speaker, and that the tests' stand-in keeps time as it does.
+  void OnBoth(const std::function<void(AudioDevice&, const std::function<void(float)>&)>& check) {
+    check(speaker, [&](float lengths) { speaker.Listen(lengths * length); });
+    SCOPED_TRACE("silent");
+    VirtualClock clock(0);
+    SilentAudio silent(assets, clock);
+    check(silent, [&](float lengths) { clock.Advance(lengths * length); });
+  }
+
+  BundledAssets assets;
+  Speaker speaker{assets, Speaker::Output::Loopback};
+  const float length = static_cast<float>(*SoundSeconds(*assets.SoundPath(kSound)));
+};
+
+TEST_F(SpeakerTest, GainScalesAndVoicesAddUp) {
+  const auto hear = [&](std::initializer_list<float> gains) {
+    for (const float gain : gains) speaker.Play(kSound, {.gain = gain}, 0);
+    return Loudness(speaker.Listen(length + 0.1f));
+  };
+  const float quarter = hear({0.25f});
+  ASSERT_GT(quarter, 0.1f);
+  EXPECT_NEAR(hear({0.5f}) / quarter, 2, 0.05f);
+  EXPECT_NEAR(hear({0.25f, 0.25f}) / quarter, 2, 0.05f);
+  EXPECT_NEAR(hear({0}) / quarter, 0, 0.01f);
+}
+
+TEST_F(SpeakerTest, PitchStartAndLoopDecideWhenAVoiceEnds) {
+  OnBoth([&](AudioDevice& audio, const auto& pass) {
+    const VoiceId plain = audio.Play(kSound, {}, 0);
+    const VoiceId high = audio.Play(kSound, {.pitch = 2}, 0);
+    const VoiceId late = audio.Play(kSound, {}, length / 2);
+    const VoiceId looped = audio.Play(kSound, {.loop = true}, 0);
+    pass(0.4f);
+    EXPECT_TRUE(audio.IsPlaying(high) && audio.IsPlaying(late));
+    pass(0.2f);
+    EXPECT_FALSE(audio.IsPlaying(high) || audio.IsPlaying(late));
+    EXPECT_TRUE(audio.IsPlaying(plain));
+    pass(0.6f);
+    EXPECT_FALSE(audio.IsPlaying(plain));
+    audio.Adjust(looped, {});
+    pass(0.6f);
+    EXPECT_TRUE(audio.IsPlaying(looped));
+    pass(0.3f);
+    EXPECT_FALSE(audio.IsPlaying(looped));
+  });
+}
+
+TEST_F(SpeakerTest, APauseHoldsVoicesAndDoesNotReviveEndedOnes) {
+  OnBoth([&](AudioDevice& audio, const auto& pass) {
+    const VoiceId ended = audio.Play(kSound, {.pitch = 4}, 0);
+    const VoiceId held = audio.Play(kSound, {}, 0);
+    const VoiceId stopped = audio.Play(kSound, {}, 0);
+    pass(0.5f);
+    audio.Stop(stopped);
+    audio.SetPaused(true);
+    const VoiceId begun = audio.Play(kSound, {}, 0);
+    pass(2);
+    audio.SetPaused(false);
+    EXPECT_FALSE(audio.IsPlaying(ended) || audio.IsPlaying(stopped));
+    EXPECT_TRUE(audio.IsPlaying(held));
+    pass(0.6f);
+    EXPECT_FALSE(audio.IsPlaying(held));
+    EXPECT_TRUE(audio.IsPlaying(begun));
+    pass(0.6f);
+    EXPECT_FALSE(audio.IsPlaying(begun));
+  });
+}
+
+TEST_F(SpeakerTest, EndedVoicesMakeRoomForNewOnes) {
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_NE(speaker.Play(kSound, {}, length - 0.002f), 0u) << i;
+    speaker.Listen(0.01f);
+  }
+}
+
+TEST(SpeakerDeathTest, WithoutADeviceItWarnsOnceAndIsSilent) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // OpenAL picks its drivers once in a process.
+  const auto play = [] {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const BundledAssets assets;
+    Speaker speaker(assets);
+    speaker.SetPaused(true);
+    _exit(speaker.IsPlaying(speaker.Play(kSound, {}, 0)) ? 1 : 0);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*No sound device[^\n]*\n$");
+}
+
+}  // namespace
+}  // namespace recollect
