@@ -55,7 +55,7 @@ void AddSamples(Node& grid) {
   image("Sliced").SetSlices(0.3f, 10);
   image("Tiled").SetTiles({20, 20});
   image("Tilted").node().SetRotation(-12).SetScale(0.8f);
-  Node& sparks = grid.AddChild("Sparks");
+  Node& sparks = grid.AddChild("Sparks").Centre({56, 56});
   sparks.Add<Canvas>(1);
   sparks.Add<Particles>(Emitter{.lifetime = 60, .speed = 0, .gravity = 0, .colors = {kGold, kMain}})
       .Play();
