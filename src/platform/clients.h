@@ -5,8 +5,12 @@
 
 namespace recollect {
 
+class ConsentClient;
+
 /// Filled by whoever sets up the host: with the local clients in the game, with scripted ones in
 /// a test. A client always answers in a later frame, never inside the call.
-struct Clients {};
+struct Clients {
+  std::shared_ptr<ConsentClient> consent;
+};
 
 }  // namespace recollect

@@ -20,6 +20,12 @@ class Device {
 
   /// Language and country, as in "es_ES"; either may be missing.
   virtual std::string Locale() const = 0;
+  /// The locale's country, as in "ES"; empty when it names none.
+  std::string Country() const {
+    const std::string locale = Locale();
+    const std::size_t separator = locale.find('_');
+    return separator == std::string::npos ? "" : locale.substr(separator + 1);
+  }
   virtual std::string Model() const = 0;
   virtual int MemoryMegabytes() const = 0;
   virtual std::string AppVersion() const = 0;

@@ -1,0 +1,102 @@
+#include "ads/ad_requests.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "ads/ads_manager.h"
+#include "ads/ads_network.h"
+#include "ads/format_traits.h"
+#include "engine/date.h"
+#include "engine/runtime.h"
+
+namespace recollect {
+namespace {
+
+constexpr double kAppOpenAdMaxHoursLoaded = 4;
+constexpr double kSecondsPerHour = 3600;
+
+}  // namespace
+
+AdRequests::AdRequests(AdsManager& ads) : ads_(ads) {
+  lastTimeAdRequested_.values.fill(-kTimeBetweenAdRequests);
+}
+
+void AdRequests::Arm(AdFormat format) {
+  OnUpdateRequestCheck.Subscribe(checkOwners_[format], [this, format] { Check(format); });
+}
+
+void AdRequests::Check(AdFormat format) {
+  const FormatTraits& traits = TraitsOf(format);
+  const AdPhase phase = ads_.CurrentAdPhase();
+  if (phase == AdPhase::NO_ADS && !traits.requestedInNoAdsPhase) return;
+  const float gap = RealTime() - lastTimeAdRequested_[format];
+  if (traits.strictRequestGap ? gap <= kTimeBetweenAdRequests : gap < kTimeBetweenAdRequests)
+    return;
+  if (format != AdFormat::NATIVE_AD && ads_.IsAdFormatShowing(format)) return;
+  if (IsAdFormatRequested(format)) return;
+  if (!MakeRoomFor(format)) {
+    ads_.Log(std::string(traits.alreadyLoaded), format);
+    return;
+  }
+
+  const auto line = format == AdFormat::INTERSTITIAL ? NameOf(phase) : traits.requesting;
+  if (!line.empty()) ads_.Log(std::string(line), format);
+  OnUpdateRequestCheck.Unsubscribe(checkOwners_[format]);
+  Request(format);
+}
+
+bool AdRequests::MakeRoomFor(AdFormat format) {
+  AdsNetwork& network = ads_.GetNetwork(format);
+  if (format == AdFormat::NATIVE_AD) nativeAdResources_.reset();
+  if (!network.IsAdLoaded(format)) return true;
+
+  if (format == AdFormat::APP_OPEN_AD) {
+    const double hours =
+        static_cast<double>(UnixSecondsNow() - appOpenAdLoadTime_) / kSecondsPerHour;
+    if (hours < kAppOpenAdMaxHoursLoaded) return false;
+    ads_.Log(fmt::format("{} passed since last APP_OPEN_AD loaded. Destroying APP_OPEN_AD", hours),
+             format);
+  } else if (format != AdFormat::NATIVE_AD) {
+    return false;
+  }
+  network.SystemDestroy(format);
+  return true;
+}
+
+void AdRequests::RequestBanner() {
+  if (IsAdFormatRequested(AdFormat::BANNER)) return;
+  if (ads_.GetNetwork(AdFormat::BANNER).IsSDKInitialized()) Request(AdFormat::BANNER);
+}
+
+bool AdRequests::IsAdFormatRequested(AdFormat format) const {
+  if (std::find(queue_.begin(), queue_.end(), format) == queue_.end()) return false;
+  ads_.Log(fmt::format("{} ad already requested and waiting for response", NameOf(format)), format);
+  return true;
+}
+
+void AdRequests::Request(AdFormat format) {
+  lastTimeAdRequested_[format] = RealTime();
+  queue_.push_back(format);
+  if (queue_.size() == 1) StartFirstInQueue();
+}
+
+void AdRequests::NoteLoaded(AdFormat format) {
+  if (format == AdFormat::APP_OPEN_AD) appOpenAdLoadTime_ = UnixSecondsNow();
+  if (format == AdFormat::NATIVE_AD) {
+    nativeAdResources_ = ads_.GetNetwork(format).RetrieveNativeAdResources();
+  }
+}
+
+void AdRequests::End(AdFormat format) {
+  if (queue_.empty() || queue_.front() != format) return;
+  queue_.erase(queue_.begin());
+  if (!queue_.empty()) StartFirstInQueue();
+}
+
+void AdRequests::StartFirstInQueue() {
+  const AdFormat format = queue_.front();
+  ads_.GetNetwork(format).SystemCreate(format);
+}
+
+}  // namespace recollect

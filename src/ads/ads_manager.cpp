@@ -1,0 +1,168 @@
+// The service's start-up, and the questions that it hands on to its collaborators.
+
+#include "ads/ads_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/ad_phases.h"
+#include "ads/ad_requests.h"
+#include "ads/consent_flow.h"
+#include "ads/network_table.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/runtime.h"
+#include "platform/display.h"
+#include "platform/host.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kTabletAboveInches = 6.5f;
+constexpr float kTabletBelowSideRatio = 2;
+
+}  // namespace
+
+AdsManager::AdsManager(AdsOptions options)
+    : options_(options),
+      consent_(std::make_unique<ConsentFlow>(*this)),
+      networks_(std::make_unique<NetworkTable>(*this)),
+      phases_(std::make_unique<AdPhases>(adsConfig_)),
+      requests_(std::make_unique<AdRequests>(*this)) {}
+
+AdsManager::~AdsManager() = default;
+
+void AdsManager::OnCreate() {
+  Singleton::OnCreate();
+  OnConsentProcessCompleted.Subscribe(*this, &AdsManager::StartAds);
+  consent_->OnFailed.Subscribe(*this, [this] { InitializationFail(); });
+  phases_->OnStep.Subscribe(*this, &AdsManager::OnPhaseStep);
+}
+
+void AdsManager::OnStart() {}
+
+void AdsManager::OnUpdate() { requests_->RunChecks(); }
+
+void AdsManager::Initialize() {
+  Log(fmt::format("Initialization mode: {}", NameOf(options_.initMode)));
+  if (consent_->completed()) {
+    // The ads start once in a run; a later start only learns how that one went.
+    PassOnceNetworksAreReady();
+    return;
+  }
+  networks_->SetAdNetworks(options_.adNetworksChoosen);
+  consent_->Start();
+}
+
+void AdsManager::StartAds() {
+  networks_->Settle(false);
+  const auto inUse = networks_->InUse();
+  for (const auto& adapter : inUse) {
+    adapter->OnSDKInitialized.Subscribe(*this, &AdsManager::PassOnceNetworksAreReady);
+  }
+  for (const AdFormat format : kAdFormats) {
+    if (!IsUsingAdFormat(format)) continue;
+    GetNetwork(format).OnSDKInitialized.Subscribe(*this, [this, format] { OnFormatReady(format); });
+  }
+  for (const auto& adapter : networks_->active()) {
+    options_.testAds ? adapter->SetTestIds() : adapter->SetIds();
+  }
+
+  Log(fmt::format("Device memory: {} GB", DeviceMemoryGigabytes()));
+  if (options_.avoidNoAdsPhaseForTest) adsConfig_.SetAvoidNoAdsPhase();
+  StartRoutine(phases_->Run());
+  lastTimeFullScreenAdShown_ = -adsConfig_.TimeBetweenFullScreenAds;
+  for (const auto& adapter : inUse) adapter->InitializeSDK();
+}
+
+void AdsManager::PassOnceNetworksAreReady() {
+  const auto inUse = networks_->InUse();
+  const auto isReady = [](const auto& adapter) { return adapter->IsSDKInitialized(); };
+  if (!inUse.empty() && std::all_of(inUse.begin(), inUse.end(), isReady)) InitializationPass();
+}
+
+void AdsManager::OnFormatReady(AdFormat format) {
+  if (format != AdFormat::BANNER) {
+    requests_->Arm(format);
+  } else if (ShouldShowBanner()) {
+    ShowBanner(false);
+  }
+}
+
+void AdsManager::OnPhaseStep(AdPhase phase) {
+  Log(fmt::format("{} phase started", NameOf(phase)));
+  OnAdPhaseChanged.Raise(phase);
+  if (ShouldShowBanner() && !IsBannerShowing()) bannerReset_ = StartRoutine(ResetBanner());
+}
+
+AdPhase AdsManager::CurrentAdPhase() const { return phases_->current(); }
+
+void AdsManager::ShowConsentFormToInitialize() {
+  LogInfo("[AdsManager] Manual Consent Initialization");
+  consent_->AllowForm();
+}
+
+Routine AdsManager::WaitConsentFormCompleteOrFail(float waitSecondsInterval, float secondsTimeOut) {
+  // The caller runs this, and may outlive the service.
+  const Ref<AdsManager> ads = this;
+  const float start = RealTime();
+  while (ads && !ads->IsConsentProcessCompleted() &&
+         ads->initializationStatus() == InitializationStatus::PENDING) {
+    if (secondsTimeOut > 0 && RealTime() - start > secondsTimeOut) break;
+    co_await RealSeconds(waitSecondsInterval);
+  }
+}
+
+void AdsManager::ShowConsentForm() { consent_->ShowFormOnDemand(); }
+bool AdsManager::IsConsentProcessCompleted() const { return consent_->completed(); }
+bool AdsManager::IsConsentFormModificationEnabled() const {
+  return consent_->modificationEnabled();
+}
+bool AdsManager::IsUserUnderGDPR() const { return consent_->userUnderGDPR(); }
+
+bool AdsManager::IsUsingAdFormat(AdFormat format) const {
+  return GetAdsNetworkType(format) != AdsNetworkType::NONE;
+}
+
+AdsNetworkType AdsManager::GetAdsNetworkType(AdFormat format) const {
+  return networks_->TypeOf(format);
+}
+
+AdsNetwork& AdsManager::GetNetwork(AdFormat format) const {
+  AdsNetwork* network = TryGetNetwork(format);
+  if (!network) Fatal(fmt::format("No adapter serves {}", NameOf(format)));
+  return *network;
+}
+
+AdsNetwork* AdsManager::TryGetNetwork(AdFormat format) const {
+  return networks_->AdapterOf(format);
+}
+
+void AdsManager::ShutdownUnusedSystems() {
+  const auto inUse = networks_->InUse();
+  for (const auto& adapter : networks_->active()) {
+    if (std::find(inUse.begin(), inUse.end(), adapter) != inUse.end()) continue;
+    if (adapter->IsSDKInitialized()) {
+      adapter->ShutDown();
+    } else {
+      Log(fmt::format("{} SDK not initialized. Shut down cancelled",
+                      NameOf(adapter->NetworkName())));
+    }
+  }
+}
+
+void AdsManager::LogAdNetworksUsed() const {
+  for (const AdFormat format : kAdFormats) {
+    LogInfo("{}\t->\t{}", NameOf(format), NameOf(GetAdsNetworkType(format)));
+  }
+}
+
+bool AdsManager::IsTablet() {
+  const Display& display = TheHost().display();
+  if (display.Dpi() <= 0) return false;
+  const Vec2 inches = display.PixelSize() / display.Dpi();
+  const float sideRatio = std::max(inches.x, inches.y) / std::min(inches.x, inches.y);
+  return sideRatio < kTabletBelowSideRatio && std::hypot(inches.x, inches.y) > kTabletAboveInches;
+}
+
+}  // namespace recollect
