@@ -5,11 +5,19 @@
 
 namespace recollect {
 
+class AnalyticsClient;
+class AttributionClient;
 class ConsentClient;
+class PushClient;
+class RemoteConfigClient;
 
 /// Filled by whoever sets up the host: with the local clients in the game, with scripted ones in
 /// a test. A client always answers in a later frame, never inside the call.
 struct Clients {
+  std::shared_ptr<AnalyticsClient> analytics;
+  std::shared_ptr<AttributionClient> attribution;
+  std::shared_ptr<RemoteConfigClient> remoteConfig;
+  std::shared_ptr<PushClient> push;
   std::shared_ptr<ConsentClient> consent;
 };
 

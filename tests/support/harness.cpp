@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "foundation/localization.h"
+
 namespace recollect {
 
 ScopedTimeZone::ScopedTimeZone(const char* zone) {
@@ -17,7 +19,15 @@ ScopedTimeZone::~ScopedTimeZone() {
 
 EngineTest::EngineTest(HeadlessOptions options)
     : ScopedTimeZone("UTC"),
-      Simulator([this](HeadlessHost&, Engine&) { Assemble(); }, std::move(options)) {}
+      Simulator(
+          [this](HeadlessHost&, Engine&) {
+            InstallScriptedServices(host().clients());
+            Assemble();
+          },
+          std::move(options)) {
+  Localization::OnTextMissing.Subscribe(
+      missingTextWatch_, [](std::string_view code) { LogError("No text has the code {}", code); });
+}
 
 void EngineTest::Assemble() {
   engine().scenes().Add("Stage", [](Node&) {});

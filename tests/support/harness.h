@@ -19,6 +19,7 @@
 #include "engine/runtime.h"
 #include "host/headless/simulator.h"
 #include "support/captured_log.h"
+#include "support/scripted_services.h"
 
 namespace recollect {
 
@@ -37,6 +38,7 @@ class ScopedTimeZone {
 /// A test runs in UTC, whatever the machine's zone, from Saturday 2026-03-07 10:00.
 class EngineTest : public testing::Test,
                    public CapturedLog,
+                   public ScriptedServices,
                    private ScopedTimeZone,
                    public Simulator {
  public:
@@ -71,6 +73,10 @@ class EngineTest : public testing::Test,
   /// Adds clients to `host()` and scenes to `engine()` before each launch. By default there is one
   /// empty scene, "Stage".
   virtual void Assemble();
+
+ private:
+  /// Makes a text code that no table has an error in the log.
+  Referable missingTextWatch_;
 };
 
 }  // namespace recollect

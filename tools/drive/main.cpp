@@ -17,6 +17,8 @@
 namespace recollect {
 namespace {
 
+constexpr double kDownloadHeadStartSeconds = 0.25;
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 /// Closing the input ends the wait for a command, wherever the signal finds the program.
@@ -47,7 +49,9 @@ void Drive(const Options& options) {
   const auto assemble = [&](HeadlessHost& host, Engine& engine) {
     host.launchLink = options.link;
     if (!options.locale.empty()) host.device().locale = options.locale;
-    InstallLocalClients(host, {.dataFolder = folder.path(), .remoteConfig = options.remoteConfig});
+    InstallLocalClients(host, {.dataFolder = folder.path(),
+                               .remoteConfig = options.remoteConfig,
+                               .headStartSeconds = kDownloadHeadStartSeconds});
     AddAppScenes(engine);
   };
   Simulator simulator(assemble, HostOptions(options, folder));

@@ -1,11 +1,17 @@
 #include "host/services/local_clients.h"
 
+#include "host/services/local_analytics.h"
+#include "host/services/local_remote_config.h"
 #include "platform/clients.h"
 
 namespace recollect {
 
-void InstallLocalClients(HostBase& host, const LocalClientOptions& /*options*/) {
-  host.clients() = {};
+void InstallLocalClients(HostBase& host, const LocalClientOptions& options) {
+  Clients& clients = host.clients();
+  clients.analytics = std::make_shared<LocalAnalytics>(host, options.dataFolder);
+  clients.attribution = std::make_shared<LocalAttribution>(options.dataFolder);
+  clients.remoteConfig = std::make_shared<LocalRemoteConfig>(host, options);
+  clients.push = std::make_shared<LocalPush>(host, options.dataFolder);
 }
 
 }  // namespace recollect

@@ -10,6 +10,9 @@ namespace recollect {
 struct LocalClientOptions {
   std::string dataFolder;    ///< Exists, and belongs to this process.
   std::string remoteConfig;  ///< A file or an http(s) address; empty for the bundled values.
+  double maxDownloadSeconds = 20;
+  /// For a virtual clock: the real time that frames may wait for a download (see `HttpFetcher`).
+  double headStartSeconds = 0;
 };
 
 /// Fills `host.clients()`. Called once, before the engine launches.

@@ -1,0 +1,67 @@
+#include "host/services/local_analytics.h"
+
+#include <random>
+
+#include "engine/log.h"
+
+namespace recollect {
+namespace {
+
+constexpr const char* kTokenFile = "push_token";
+constexpr std::size_t kTokenLength = 32;
+
+/// Not from the engine's generator: two installations with one seed must still differ.
+std::string NewToken() {
+  std::random_device entropy;
+  std::string token;
+  while (token.size() < kTokenLength) token += fmt::format("{:08x}", entropy());
+  return token;
+}
+
+}  // namespace
+
+void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
+  host_.Post([done = std::move(done)] { done(DependencyStatus::Available); });
+}
+
+void LocalAttribution::SetGlobalProperty(const std::string& name, const std::string& value,
+                                         bool replace) {
+  if (replace || !properties_.contains(name)) properties_[name] = value;
+}
+
+void LocalAttribution::Start() {
+  if (std::exchange(started_, true)) return;
+  std::vector<EventParameter> parameters;
+  parameters.reserve(properties_.size());
+  for (const auto& [name, value] : properties_) parameters.push_back({name, value});
+  log_.Append("session_start", parameters);
+}
+
+void LocalAttribution::ReportAdRevenue(const AdRevenueReport& report) {
+  std::vector<EventParameter> parameters{
+      {"platform", report.platform},
+      {"currency", report.currency},
+      {"revenue", report.revenue},
+      {"network_name", report.networkName},
+      {"ad_unit_id", report.unitId},
+      {"ad_unit_name", report.unitName},
+      {"impression_id", report.impressionId},
+      {"placement_name", report.placementName},
+      {"ad_type", report.type},
+  };
+  std::erase_if(parameters,
+                [](const EventParameter& known) { return known.value == EventValue(""); });
+  log_.Append("ad_revenue", parameters);
+}
+
+void LocalPush::RequestToken(std::function<void(const std::string&)> done) {
+  std::string token;
+  if (dataFiles_.Read(kTokenFile, token) || token.size() != kTokenLength) {
+    token = NewToken();
+    const std::error_code error = dataFiles_.Replace(kTokenFile, token);
+    if (error) LogWarning("Cannot keep the push token: {}", error.message());
+  }
+  host_.Post([done = std::move(done), token] { done(token); });
+}
+
+}  // namespace recollect

@@ -1,0 +1,88 @@
+#include "host/services/local_remote_config.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "foundation/json.h"
+#include "foundation/web_link.h"
+
+namespace recollect {
+namespace {
+
+constexpr const char* kBundledFile = "remote_config.json";
+constexpr const char* kKeptFile = "remote_values.json";
+
+/// `error` says why there are none.
+auto ValuesIn(const std::string& document, std::string& error) {
+  std::map<std::string, std::string, std::less<>> values;
+  const auto checked = Json::Parse(document, &error);
+  if (checked && !checked->IsObject()) error = "not a JSON object";
+  if (!error.empty()) return values;
+  const auto object = nlohmann::json::parse(document);
+  for (const auto& [key, value] : object.items()) {
+    values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+  }
+  return values;
+}
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(Host& host, const LocalClientOptions& options)
+    : host_(host),
+      source_(options.remoteConfig),
+      maxSeconds_(options.maxDownloadSeconds),
+      dataFiles_(options.dataFolder),
+      fetcher_(host, options.headStartSeconds) {
+  std::string kept;
+  std::string error;
+  if (!dataFiles_.Read(kKeptFile, kept)) values_ = ValuesIn(kept, error);
+}
+
+std::string LocalRemoteConfig::GetValue(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? "" : found->second;
+}
+
+void LocalRemoteConfig::FetchAndActivate(Done done) {
+  if (source_.empty()) {
+    Received({.body = host_.assets().ReadText(kBundledFile).value_or("")}, done);
+  } else if (IsWebLink(source_)) {
+    fetcher_.Get({source_, Json::kMaxBytes, maxSeconds_},
+                 [this, done](HttpResponse response) { Received(std::move(response), done); });
+  } else {
+    fetcher_.Run([this, done] { Received(ReadSourceFile(), done); });
+  }
+}
+
+HttpResponse LocalRemoteConfig::ReadSourceFile() const {
+  const std::filesystem::path path(source_);
+  HttpResponse file;
+  std::error_code error;
+  // Only a regular file has a size, so a pipe or a device is never opened.
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > Json::kMaxBytes) error = std::make_error_code(std::errc::file_too_large);
+  if (!error)
+    error = DiskFiles(path.has_parent_path() ? path.parent_path() : ".")
+                .Read(path.filename(), file.body);
+  if (error) file.error = source_ + ": " + error.message();
+  return file;
+}
+
+void LocalRemoteConfig::Received(HttpResponse response, const Done& done) {
+  Values values;
+  if (response.error.empty()) values = ValuesIn(response.body, response.error);
+  if (!response.error.empty()) {
+    return host_.Post([done, reason = response.error] { done({FetchStatus::Failure, reason}); });
+  }
+  if (std::string kept; dataFiles_.Read(kKeptFile, kept) || kept != response.body) {
+    const std::error_code error = dataFiles_.Replace(kKeptFile, response.body);
+    if (error) LogWarning("Cannot keep the remote values: {}", error.message());
+  }
+  host_.Post([this, done, values = std::move(values)] {
+    values_ = values;
+    done({});
+  });
+}
+
+}  // namespace recollect
