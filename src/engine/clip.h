@@ -48,8 +48,8 @@ class Clip {
 
   /// Adds an event, which is skipped once its owner is gone.
   Clip& At(float time, const Referable& owner, std::function<void()> action);
-  template <class Owner, class Class>
-  Clip& At(float time, Owner& owner, void (Class::*method)()) {
+  template <class Owner, class Result, class Class>
+  Clip& At(float time, Owner& owner, Result (Class::*method)()) {
     return At(time, owner, [&owner, method] { (owner.*method)(); });
   }
 
