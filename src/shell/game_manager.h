@@ -27,13 +27,18 @@ class GameManager : public Singleton<GameManager> {
  public:
   static constexpr std::string_view PP_gameLaunched = "Launched";
   static constexpr std::string_view PP_Sessions = "Sessions";
+  /// A link that asks for the daily goal waits under this key until the menu starts.
+  static constexpr std::string_view kDeepLinkKey = "deepLink";
+  static constexpr std::string_view kChallengesLink = "challenges";
   /// The score of a game of the daily run that has not been played yet.
   static constexpr int kNotPlayed = -1;
 
   /// Nothing for a game that the catalogue lacks.
   const MemoryGame* GetMemoryGame(MemoryGames gameType) const;
+  /// The game's place in `GamesList`, or -1.
+  int IndexOf(MemoryGames game) const;
 
-  void OpenGame(MemoryGames game);
+  void OpenGame(MemoryGames game) const;
   void PressHomeButton();
   void ClickDailyChallenge();
   /// Opens the daily run's next game, or its results after the last.
@@ -44,7 +49,7 @@ class GameManager : public Singleton<GameManager> {
   void Initialize();
   void PopulateGames(Node& gamesContainer_);
   /// Consumes a stored request for the daily goal's screens by raising `OnChallengesRequested`.
-  void CheckDeepLink();
+  void CheckDeepLink() const;
   /// Shuffles the catalogue, the same way at every launch, and returns the seed; -1 when off.
   int CreateRandomGameOrder();
   void SetLinks();
