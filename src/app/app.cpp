@@ -1,18 +1,35 @@
 #include "app/app.h"
 
-#include "engine/button.h"
+#include "app/menu_scene.h"
+#include "app/start_scenes.h"
 #include "engine/engine.h"
-#include "engine/shape.h"
-#include "engine/text.h"
+#include "shell/memory_games.h"
+#include "shell/scene_names.h"
+#include "theme/pieces.h"
 
 namespace recollect {
+namespace {
+
+struct GameScene {
+  MemoryGames game;
+  void (*build)(Node& root);
+};
+
+/// One line for each game: `{MemoryGames::PairsOfCards, BuildPairsOfCardsScene},`.
+std::vector<GameScene> GameScenes() {
+  return {};
+}
+
+}  // namespace
 
 void AddAppScenes(Engine& engine) {
-  engine.scenes().Add("Title", [](Node& root) {
-    auto& backdrop = root.Add<Shape>(Rgb(0x4F46C8));
-    root.Add<Button>().OnTap(backdrop, [&backdrop] { backdrop.SetColor(Rgb(0x23204A)); });
-    root.AddChild("Name").Add<Text>(TextStyle{.size = 48, .color = Rgb(0xFFFFFF)}, "Recollect");
-  });
+  engine.SetBackdrop(palette::kInk);
+  Scenes& scenes = engine.scenes();
+  scenes.Add(scene::kSplash, BuildSplashScene);
+  scenes.Add(scene::kIntro, BuildIntroScene);
+  scenes.Add(scene::kLoading, [](Node& root) { AddBackground(root); });
+  scenes.Add(scene::kMenu, BuildMenuScene);
+  for (const auto& [game, build] : GameScenes()) scenes.Add(MemberName(game), build);
 }
 
 }  // namespace recollect

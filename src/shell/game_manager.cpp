@@ -7,10 +7,10 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "foundation/audio_manager.h"
+#include "foundation/settings.h"
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "shell/game_button_script.h"
-#include "shell/links.h"
 #include "shell/scene_loader.h"
 
 namespace recollect {
@@ -124,12 +124,11 @@ void GameManager::CheckDeepLink() const {
 }
 
 void GameManager::SetLinks() {
-  const Links links = Links::FromSettings();
-  moreGamesAndroid = links.moreGamesAndroid;
-  moreGamesIOS = links.moreGamesIOS;
-  rateAndroid = links.storePageAndroid + links.applicationId;
-  rateIOS = links.storePageIOS + iOSID;
-  socialPages = {links.website, links.community};
+  moreGamesAndroid = SettingText("links.moreGames");
+  moreGamesIOS = SettingText("links.moreGamesIOS");
+  rateAndroid = SettingText("links.storePage") + SettingText("applicationId");
+  rateIOS = SettingText("links.storePageIOS") + iOSID;
+  socialPages = {SettingText("links.website"), SettingText("links.community")};
 }
 
 }  // namespace recollect

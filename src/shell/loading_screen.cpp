@@ -70,7 +70,7 @@ void LoadingScreen::ShowProgress(float progress) {
   if (progressImage) progressImage->SetFillAmount(progress);
   if (!progressText) return;
   if (!progressTextFormatKey.empty()) {
-    progressTextFormat = Localization::GetText(progressTextFormatKey);
+    progressTextFormat = Localization::Instance->GetText(progressTextFormatKey);
   }
   const float percent = PROGRESS_TEXT_MUL * progress;
   const std::string text = ReplaceAll(progressTextFormat, "{0:0}", fmt::format("{:.0f}", percent));

@@ -6,6 +6,7 @@
 #include "foundation/localization.h"
 #include "platform/device.h"
 #include "platform/host.h"
+#include "theme/palette.h"
 
 namespace recollect {
 
@@ -32,7 +33,11 @@ void SettingsPopup::PressSoundButton() {
 }
 
 void SettingsPopup::SetAudioButton() {
-  audioImage->SetSprite(AudioManager::Instance->audioEnabled() ? audioOn : audioOff);
+  constexpr float kKnobTravel = 11;
+  const bool on = AudioManager::Instance->audioEnabled();
+  audioImage->SetSprite(on ? audioOn : audioOff);
+  audioSwitch->SetColor(on ? palette::kRight : palette::kQuiet);
+  audioSwitch->node().Child(0).SetPosition({on ? kKnobTravel : -kKnobTravel, 0});
 }
 
 void SettingsPopup::NextLanguage() { Localization::Instance->NextLanguage(); }

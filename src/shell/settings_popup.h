@@ -29,6 +29,7 @@ class SettingsPopup : public Popup {
   Ref<Button> nextLanguage;
   Ref<Button> audioButton;
   Ref<Image> audioImage;
+  Ref<Graphic> audioSwitch;  ///< A track whose first child is its knob.
   Sprite audioOn;
   Sprite audioOff;
 

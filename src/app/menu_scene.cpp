@@ -1,0 +1,51 @@
+#include "app/menu_scene.h"
+
+#include "app/managers.h"
+#include "engine/grid_layout.h"
+#include "foundation/exit_popup.h"
+#include "shell/dialogs.h"
+#include "shell/game_button_script.h"
+#include "shell/menu.h"
+#include "shell/settings_popup.h"
+#include "theme/pieces.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kSweepSeconds = 1.4f;
+
+Node& AddGamesGrid(Node& column) {
+  Node& games = column.AddChild("Games");
+  games.Add<GridLayout>(Grid{.columns = 2,
+                             .cellSize = {0, kGameTileHeight},
+                             .spacing = {kGap, kGap},
+                             .fillsWidth = true,
+                             .fitsContent = true});
+  return games;
+}
+
+}  // namespace
+
+void BuildMenuScene(Node& root) {
+  AddManagers(root);
+  AddBackground(root);
+  auto& menu = root.Add<Menu>();
+
+  ScrollView& list =
+      AddScrollColumn(root, "List", {kMargin, kMargin, kHeaderHeight + kMargin, kMargin});
+  Node& column = list.content();
+  menu.gamesContainer_ = AddGamesGrid(column);
+
+  auto& sweep = list.node().Add<MenuScrollAnimation>();
+  sweep._scrollRect = list;
+  sweep._duration = kSweepSeconds;
+  menu.menuScrollAnimation_ = sweep;
+
+  Node& header = AddHeader(root, "");
+  TitleOf(header).Set("Recollect");
+  AddIconButton(header, "OpenSettings", "settings", Side::Right)
+      .OnTap(AddSettingsPopup(root), &Popup::Open);
+  AddExitPopup(root);
+}
+
+}  // namespace recollect
