@@ -16,9 +16,7 @@ struct GameScene {
 };
 
 /// One line for each game: `{MemoryGames::PairsOfCards, BuildPairsOfCardsScene},`.
-std::vector<GameScene> GameScenes() {
-  return {};
-}
+std::vector<GameScene> GameScenes() { return {}; }
 
 }  // namespace
 

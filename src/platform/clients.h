@@ -10,6 +10,7 @@ class AttributionClient;
 class ConsentClient;
 class PushClient;
 class RemoteConfigClient;
+class ReviewClient;
 
 /// Filled by whoever sets up the host: with the local clients in the game, with scripted ones in
 /// a test. A client always answers in a later frame, never inside the call.
@@ -18,6 +19,7 @@ struct Clients {
   std::shared_ptr<AttributionClient> attribution;
   std::shared_ptr<RemoteConfigClient> remoteConfig;
   std::shared_ptr<PushClient> push;
+  std::shared_ptr<ReviewClient> review;
   std::shared_ptr<ConsentClient> consent;
 };
 

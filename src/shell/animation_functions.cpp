@@ -17,7 +17,9 @@ void AnimationFunctions::PlaySoundAlways() {
   }
 }
 
-void AnimationFunctions::PlaySoundFromAudioManager() { AudioManager::Instance->PlaySound(sound, 1); }
+void AnimationFunctions::PlaySoundFromAudioManager() {
+  AudioManager::Instance->PlaySound(sound, 1);
+}
 
 void AnimationFunctions::StopSound() {
   if (auto* source = node().Get<AudioSource>()) source->Stop();

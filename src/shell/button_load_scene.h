@@ -16,7 +16,9 @@ class ButtonLoadScene : public Component {
   std::string sceneName;
 
  private:
-  void OnStart() override { button->OnTap(*this, [this] { Load(); }); }
+  void OnStart() override {
+    button->OnTap(*this, [this] { Load(); });
+  }
   void Load() const;
 };
 

@@ -126,9 +126,9 @@ void GameManager::CheckDeepLink() const {
 void GameManager::SetLinks() {
   moreGamesAndroid = SettingText("links.moreGames");
   moreGamesIOS = SettingText("links.moreGamesIOS");
-  rateAndroid = SettingText("links.storePage") + SettingText("applicationId");
-  rateIOS = SettingText("links.storePageIOS") + iOSID;
-  socialPages = {SettingText("links.website"), SettingText("links.community")};
+  rateAndroid = SettingText("links.appDetails") + SettingText("applicationId");
+  rateIOS = SettingText("links.appDetailsIOS") + iOSID;
+  socialPages = {SettingText("links.community")};
 }
 
 }  // namespace recollect

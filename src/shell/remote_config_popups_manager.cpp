@@ -35,7 +35,7 @@ void RemoteConfigPopupsManager::OnStart() {
 }
 
 std::string RemoteConfigPopupsManager::DocumentText() const {
-  std::string json = FirebaseManager::GetValue(remoteKey);
+  std::string json = FirebaseManager::Instance->GetValue(remoteKey);
   if (!json.empty()) return json;
   LogInfo("[RemoteConfigPopUpsManager] {} couldn't be loaded. Loading DEFAULT json.", remoteKey);
   const auto fallback = TheHost().assets().ReadText(defaultJsonResourceName);

@@ -2,6 +2,7 @@
 
 #include "host/services/local_analytics.h"
 #include "host/services/local_remote_config.h"
+#include "host/services/local_review.h"
 #include "platform/clients.h"
 
 namespace recollect {
@@ -11,6 +12,7 @@ void InstallLocalClients(HostBase& host, const LocalClientOptions& options) {
   clients.analytics = std::make_shared<LocalAnalytics>(host, options.dataFolder);
   clients.attribution = std::make_shared<LocalAttribution>(options.dataFolder);
   clients.remoteConfig = std::make_shared<LocalRemoteConfig>(host, options);
+  clients.review = std::make_shared<LocalReview>(host);
   clients.push = std::make_shared<LocalPush>(host, options.dataFolder);
 }
 
