@@ -14,6 +14,7 @@
 #include "foundation/network_manager.h"
 #include "foundation/popup_manager.h"
 #include "foundation/settings.h"
+#include "platform/clients.h"
 #include "shell/data_saver.h"
 #include "shell/dialogs.h"
 #include "shell/drag_threshold.h"
@@ -65,6 +66,7 @@ void AddAnalytics(Node& node) {
 void AddAds(Node& node) { node.Add<AdsManager>(AdsOptions{.manualConsentShow = true}); }
 
 void AddStartOrder(Node& node) {
+  if (!TheHost().clients().consent) return;
   node.Add<InitializableSystemInitializationOrder>()._parallelInitializations = {
       {AdsManager::Instance, {FirebaseManager::Instance}, kAdsWaitSeconds},
   };
