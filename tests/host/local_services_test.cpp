@@ -1,0 +1,150 @@
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/json.h"
+#include "host/common/temporary_folder.h"
+#include "host/services/event_log.h"
+#include "host/services/local_clients.h"
+#include "support/harness.h"
+#include "support/loopback_server.h"
+
+namespace recollect {
+namespace {
+
+using testing::HasSubstr;
+
+class LocalServicesTest : public EngineTest {
+ protected:
+  /// As at a new launch on the same data folder.
+  Clients& Install(const std::string& remoteConfig = "", double maxSeconds = 20) {
+    Launch();
+    InstallLocalClients(host(), {folder.path(), remoteConfig, maxSeconds});
+    return host().clients();
+  }
+
+  FetchResult Fetch() {
+    std::optional<FetchResult> result;
+    host().clients().remoteConfig->FetchAndActivate([&](const FetchResult& r) { result = r; });
+    EXPECT_FALSE(result) << "answered inside the call";
+    EXPECT_TRUE(StepUntilInRealTime(*this, [&] { return result.has_value(); }));
+    return result.value_or(FetchResult{FetchStatus::Pending});
+  }
+
+  std::string Value(std::string_view key) { return host().clients().remoteConfig->GetValue(key); }
+
+  std::string Content(const std::string& name) {
+    std::string content;
+    EXPECT_FALSE(DiskFiles(folder.path()).Read(name, content)) << name;
+    return content;
+  }
+
+  TemporaryFolder folder;
+  LoopbackServer server;
+};
+
+TEST_F(LocalServicesTest, ValuesComeFromTheBundleAFileOrAServer) {
+  const std::string document = R"({"text": "hello", "nested": {"a": [1, 2]}})";
+  host().assets().AddText("remote_config.json", document);
+  std::ofstream(folder.path() + "/mine.json") << document;
+  const std::string url = server.Serve("/values", {document});
+  const std::string moved = server.Serve("/old", {.status = 302, .location = url});
+  for (const std::string& source : {std::string(), folder.path() + "/mine.json", url, moved}) {
+    SCOPED_TRACE(source);
+    std::filesystem::remove(folder.path() + "/remote_values.json");
+    Install(source);
+    EXPECT_EQ(Value("text"), "");
+    EXPECT_EQ(Fetch().status, FetchStatus::Success);
+    EXPECT_EQ(Value("text"), "hello");
+    EXPECT_EQ(Value("nested"), R"({"a":[1,2]})");
+    EXPECT_EQ(Value("absent"), "");
+  }
+}
+
+TEST_F(LocalServicesTest, AFailedFetchSaysWhyAndKeepsTheLastGoodValues) {
+  Install(server.Serve("/good", {R"({"key": "good"})"}));
+  ASSERT_EQ(Fetch().status, FetchStatus::Success);
+
+  std::ofstream(folder.path() + "/secret.json") << R"({"key": "secret"})";
+  const std::string refusing = LoopbackServer().UrlOf("/");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {refusing, "connect"},
+      {server.Serve("/error", {R"({"key": "bad"})", 500}), "500"},
+      {server.Serve("/rubbish", {"<html>"}), "not valid JSON"},
+      {server.Serve("/list", {"[1]"}), "not a JSON object"},
+      {server.Serve("/deep", {"{\"key\":" + std::string(100'000, '[')}), "too deeply"},
+      {server.Serve("/endless", {.body = std::string(4096, ' '), .endless = true}), "too long"},
+      {server.Serve("/circle", {.status = 302, .location = "/circle"}), "redirects"},
+      {server.Serve("/file",
+                    {.status = 302, .location = "file://" + folder.path() + "/secret.json"}),
+       "protocol"},
+      {folder.path() + "/absent.json", "No such file"},
+      {"/dev/zero", "/dev/zero"},
+  };
+  for (const auto& [source, reason] : cases) {
+    SCOPED_TRACE(source);
+    Install(source);
+    const FetchResult result = Fetch();
+    EXPECT_EQ(result.status, FetchStatus::Failure);
+    EXPECT_THAT(result.failureReason, HasSubstr(reason));
+    EXPECT_EQ(Value("key"), "good");
+  }
+}
+
+TEST_F(LocalServicesTest, FramesGoOnWhileTheServerIsSilent) {
+  bool answered = false;
+  Install(server.Serve("/slow", {.held = true}))
+      .remoteConfig->FetchAndActivate([&](const FetchResult&) { answered = true; });
+  ASSERT_TRUE(StepUntilInRealTime(*this, [&] { return server.Requests("/slow") == 1; }));
+  Step(5);
+  EXPECT_FALSE(answered);
+  server.Serve("/slow", {R"({"key": "late"})"});
+  ASSERT_TRUE(StepUntilInRealTime(*this, [&] { return answered; }));
+  EXPECT_EQ(Value("key"), "late");
+
+  Install(server.Serve("/never", {.held = true}), 0.05);
+  EXPECT_THAT(Fetch().failureReason, HasSubstr("Timeout"));
+}
+
+TEST_F(LocalServicesTest, EachEventIsOneLineOfJson) {
+  Clients& clients = Install();
+  clients.analytics->LogEvent("won", {{"who", "a\n\"b\xff"}, {"score", 7}, {"time", 1.5}});
+  clients.analytics->LogEvent("left", {});
+  clients.attribution->ReportAdRevenue(
+      {.platform = "P", .currency = "USD", .revenue = 0.25, .type = "BANNER"});
+  EXPECT_EQ(Content("analytics.jsonl"), R"({"event":"won","parameters":{"who":"a\n\"b)"
+                                        "\uFFFD"
+                                        R"(","score":7,"time":1.5}})"
+                                        "\n"
+                                        R"({"event":"left","parameters":{}})"
+                                        "\n");
+  EXPECT_EQ(
+      Content("attribution.jsonl"),
+      R"({"event":"ad_revenue","parameters":{"platform":"P","currency":"USD","revenue":0.25,"ad_type":"BANNER"}})"
+      "\n");
+}
+
+TEST_F(LocalServicesTest, AFullEventLogStartsAnew) {
+  EventLog log(folder.path() + "/log");
+  for (const char* name : {"first", "second", "third"}) {
+    log.Append(name, {{"bulk", std::string(EventLog::kMaxBytes * 2 / 5, 'x')}});
+  }
+  EXPECT_NE(Content("log.1").find("second"), std::string::npos);
+  EXPECT_EQ(Json::Parse(Content("log")).value_or(Json())["event"].AsString(), "third");
+}
+
+TEST_F(LocalServicesTest, ThePushTokenBelongsToTheInstallation) {
+  const auto token = [&] {
+    std::string received;
+    Install().push->RequestToken([&](const std::string& value) { received = value; });
+    StepFrames();
+    return received;
+  };
+  const std::string first = token();
+  EXPECT_NE(first, "");
+  EXPECT_EQ(token(), first);
+  std::filesystem::remove(folder.path() + "/push_token");
+  EXPECT_NE(token(), first);
+}
+
+}  // namespace
+}  // namespace recollect
