@@ -72,7 +72,7 @@ Node& AddGameButton(Node& parent) {
   tile.gameIcon_->node().Fill(Insets::All(3));
   tile.new_game_img = AddNewBadge(picture);
 
-  const Insets titleRoom{4, 4, 85, 24};
+  const Insets titleRoom{5, 5, 86, 26};
   Node& title = AddLabel(face, "Title", "", type::kBody).node().Fill(titleRoom);
   tile.gameNameSetText_ = title.Get<SetText>();
   tile.comingSoonText_ =

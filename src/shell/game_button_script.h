@@ -36,7 +36,7 @@ class GameButtonScript : public Component {
   MemoryGames game_ = MemoryGames::ComingSoon;
 };
 
-inline constexpr float kGameTileHeight = 148;
+inline constexpr float kGameTileHeight = 152;
 
 /// The template of a tile.
 Node& AddGameButton(Node& parent);
