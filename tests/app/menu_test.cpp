@@ -89,7 +89,8 @@ TEST_F(EngineTest, ARandomOrderOfGamesIsDrawnOnceAndKept) {
 
 TEST_F(MenuTest, ATileCountsTheLevelsThatHaveAScore) {
   int level = 0;
-  for (const char* value : {"1#5", "1#1", "1#100", "1#0", "0#0", "NEW", "1#x", "x#9", "1#2#3", ""}) {
+  for (const char* value :
+       {"1#5", "1#1", "1#100", "1#0", "0#0", "NEW", "1#x", "x#9", "1#2#3", ""}) {
     Prefs().SetString("PC_Level_" + std::to_string(level++), value);
   }
   Prefs().SetInt("PC_Level_20", 1);
@@ -103,8 +104,8 @@ TEST_F(MenuTest, ATileCountsTheLevelsThatHaveAScore) {
 }
 
 TEST_F(MenuTest, ATileReportsTheChoiceAndOpensItsGameAndAPlaceholderOnlyClicks) {
-  if (!engine().scenes().Has("TapColors")) engine().scenes().Add("TapColors", [](Node&) {});
   BootToMenu();
+  if (!engine().scenes().Has("TapColors")) engine().scenes().Add("TapColors", [](Node&) {});
   FindNode("PairsOfCards_Button")->Get<GameButtonScript>()->InitializeFakeButton({});
   Tap("PairsOfCards_Button");
   Step(1);
@@ -161,9 +162,11 @@ TEST_F(MenuTest, SoundAndLanguageChangeAtOnceAndLastToTheNextLaunch) {
   Quit();
   Restart();
   Step(0.5);
-  for (const auto& voice : host().audio().Playing()) EXPECT_EQ(voice.settings.gain, 0) << voice.sound;
+  for (const auto& voice : host().audio().Playing())
+    EXPECT_EQ(voice.settings.gain, 0) << voice.sound;
   BootToMenu();
   Tap("OpenSettings");
+  Step(0.5);
   EXPECT_EQ(TextOf("Language/Name"), "Français");
   EXPECT_EQ(Find("PressSoundButton/Face/Icon")->sprite, "icons/sound_off");
   EXPECT_EQ(TextOf("Version"), host().device().appVersion);

@@ -44,7 +44,8 @@ TEST_F(RatingTest, RatingOrRefusingEndsThePromptForGood) {
     Restart();
     Prefs().DeleteKey("RateShown");
     PlayedBefore(2, 10);
-    WaitAndTap(answer);
+    BootToMenu();
+    Tap(answer);
     EXPECT_EQ(TakeOpenedPages().size(), answer == "Rate" ? 1U : 0U);
     EXPECT_FALSE(Sees("RatePopup"));
 

@@ -23,11 +23,14 @@ TEST_F(ShellHelpersTest, TheDragThresholdFollowsTheDensityAndRoundsHalvesToEven)
 }
 
 TEST_F(ShellHelpersTest, TextVariantsHighlightPickAndFollowTheLanguage) {
-  host().assets().AddText("t.csv", "Code,English,Spanish\na,x <c1>y</c1>,z\nb,one,uno\nc,two,dos\n");
+  host().assets().AddText("t.csv",
+                          "Code,English,Spanish\na,x <c1>y</c1>,z\nb,one,uno\nc,two,dos\n");
   Stage().Add<Localization>().textsResources = {"t.csv"};
   Text& highlighted = AddText(Stage(), "Highlighted", type::kBody);
   highlighted.node().Add<SetTextColorChange>("a", Rgb(0x0A80FF));
-  AddText(Stage(), "Random", type::kBody).node().Add<RandomSetText>(std::vector<std::string>{"b", "c"});
+  AddText(Stage(), "Random", type::kBody)
+      .node()
+      .Add<RandomSetText>(std::vector<std::string>{"b", "c"});
   StepFrames();
   EXPECT_EQ(highlighted.text(), "x <color=#0A80FFFF>y</color>");
 

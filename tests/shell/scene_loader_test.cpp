@@ -25,7 +25,8 @@ class SceneLoaderTest : public EngineTest {
       Listen(made);
     });
     for (const char* name : {scene::kLoading, "Attic", "Cellar"}) {
-      engine().scenes().Add(name, [this, name](Node&) { heard.push_back(std::string("built ") + name); });
+      engine().scenes().Add(name,
+                            [this, name](Node&) { heard.push_back(std::string("built ") + name); });
     }
   }
 
@@ -75,7 +76,8 @@ TEST_F(SceneLoaderTest, AScreenCoversTheWayThroughTheEmptySceneAndTakesAllInput)
 
   WaitForScene("Cellar");
   EXPECT_EQ(TextOf("LoadingScreen/Progress"), "Loading… 90%");
-  EXPECT_THAT(heard, ElementsAre("open", "Attic>Cellar", "built LoadingScene", "built Cellar", "close"));
+  EXPECT_THAT(heard,
+              ElementsAre("open", "Attic>Cellar", "built LoadingScene", "built Cellar", "close"));
   EXPECT_THAT(progress, ElementsAre(0, 0.45f, 0.9f));
   Step(1);
   EXPECT_FALSE(Sees("LoadingScreen"));
@@ -103,7 +105,8 @@ TEST_F(SceneLoaderTest, NothingElseIsAcceptedAtAnyMomentOfALoad) {
   });
   Step(1);
   EXPECT_TRUE(Logged(LogLevel::Warning, "Loading scene that is currently being loaded: Cellar"));
-  EXPECT_THAT(heard, ElementsAre("open", "Attic>Cellar", "built LoadingScene", "built Cellar", "close"));
+  EXPECT_THAT(heard,
+              ElementsAre("open", "Attic>Cellar", "built LoadingScene", "built Cellar", "close"));
 }
 
 TEST_F(SceneLoaderTest, ADirectLoadWinsAtAnyMomentOfALoad) {

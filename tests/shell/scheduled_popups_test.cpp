@@ -50,8 +50,9 @@ TEST(PopUpContainerTest, AbsentNumbersAreZeroAndWrongTypesSpoilTheDocument) {
 }
 
 std::string Always(std::string_view name, std::string_view moment) {
-  return fmt::format(R"({{"name":"{}","anyConditions":[{{"game_moment":"{}","session_count":-1}}]}})",
-                     name, moment);
+  return fmt::format(
+      R"({{"name":"{}","anyConditions":[{{"game_moment":"{}","session_count":-1}}]}})", name,
+      moment);
 }
 
 std::string Document(const std::vector<std::string>& popups) {

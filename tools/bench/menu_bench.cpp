@@ -1,4 +1,4 @@
-// What it costs to build the menu and draw it once. The aim: under 50 ms.
+// What it costs to build the menu and draw it for the first time in a run. The aim: under 50 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -17,9 +17,12 @@ void BuildMenu(benchmark::State& state) {
     InstallLocalClients(host, {.dataFolder = data.path()});
     AddAppScenes(engine);
   });
-  simulator.Step(6);
-  simulator.host().display().output = ImageDisplay::Output::Pixels;
   for ([[maybe_unused]] auto each : state) {
+    state.PauseTiming();
+    simulator.Restart();
+    simulator.host().display().output = ImageDisplay::Output::Pixels;
+    simulator.Launch();
+    state.ResumeTiming();
     simulator.engine().scenes().Load(scene::kMenu);
     simulator.StepFrames(2);
   }
