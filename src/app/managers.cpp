@@ -4,6 +4,7 @@
 #include "analytics/event_senders.h"
 #include "analytics/firebase_manager.h"
 #include "analytics/singular_manager.h"
+#include "daily/daily_manager.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
 #include "foundation/audio_manager.h"
@@ -113,6 +114,7 @@ void AddManagers(Node& root) {
           ManagerTemplate("Ads", AddAds),
           ManagerTemplate("StartOrder", AddStartOrder),
           ManagerTemplate("GameManager", AddGameManager),
+          ManagerTemplate("DailyManager", AddPlain<DailyManager>),
           ManagerTemplate("Rating", AddRating),
           ManagerTemplate("ScheduledPopups", AddScheduledPopups),
       });
