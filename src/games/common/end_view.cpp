@@ -1,0 +1,53 @@
+#include "games/common/end_view.h"
+
+#include "games/common/level.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kEndViewMargin = 12;
+constexpr float kEndViewCorner = 24;
+
+}  // namespace
+
+void EndView::PrintScore(int score) {
+  won_ = IsWon(score);
+  scoreText_->Set(std::to_string(score) + "/100");
+  scoreText_->SetColor(won_ ? palette::kRight : palette::kQuiet);
+  // After a lost level the obvious thing to do is to try it again.
+  botRieniciarNormal->SetLook(won_ ? ButtonLook::Soft : ButtonLook::Action);
+  botNextNormal->SetLook(won_ ? ButtonLook::Action : ButtonLook::Soft);
+}
+
+void EndView::OfferButtons(bool dailyRun) {
+  botRieniciarNormal->node().SetActive(!dailyRun);
+  botNextNormal->node().SetActive(!dailyRun);
+  botNextDaily->node().SetActive(dailyRun);
+}
+
+void EndView::Celebrate() {
+  if (won_) confetti_->Play();
+}
+
+EndView& AddEndView(Node& parent) {
+  Node& card = parent.AddChild("EndView").Hide();
+  card.DockBottom(kEndViewHeight - kEndViewMargin, Insets::All(kEndViewMargin));
+  card.Add<Slab>(palette::kWhite, kEndViewCorner);
+  card.Add<PointerTarget>();
+  auto& view = card.Add<EndView>();
+
+  view.confetti_ = AddConfetti(card);
+  view.confetti_->node().Place(anchor::kTop, {0, -60}, {160, 20});
+  view.levelCompletedText_ = AddText(card, "EndText", type::kTitle);
+  view.levelCompletedText_->node().DockTop(56, {kMargin, kMargin, 12});
+  view.scoreText_ = AddText(card, "Score", type::kFigure.Sized(52));
+  view.scoreText_->node().DockTop(60, {.top = 72});
+
+  Node& buttons = AddRow(card, "Buttons", kButtonHeight).DockBottom(kButtonHeight, {kMargin, kMargin, 0, 22});
+  view.botRieniciarNormal = AddTextButton(buttons, "PressRestartButton", "restart", ButtonLook::Soft);
+  view.botNextNormal = AddTextButton(buttons, "PressNextLevelButton", "next", ButtonLook::Action);
+  view.botNextDaily = AddTextButton(buttons, "PressNextLevelButton", "next", ButtonLook::Action);
+  return view;
+}
+
+}  // namespace recollect

@@ -1,0 +1,143 @@
+#include "games/common/game_screen.h"
+
+#include "engine/canvas.h"
+#include "engine/stage.h"
+#include "games/common/board_fit.h"
+#include "games/common/daily_intro.h"
+#include "games/common/end_view.h"
+#include "games/common/level_selector.h"
+#include "games/common/round_banner.h"
+#include "games/common/round_pips.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kPlayHeight = kCanvasHeight - kPlayInsets.top - kPlayInsets.bottom;
+/// The space that the result leaves free.
+constexpr Insets kAboveResult{8, 8, kHeaderHeight + 14, kEndViewHeight + 14};
+constexpr float kAboveResultHeight = kCanvasHeight - kAboveResult.top - kAboveResult.bottom;
+
+constexpr float kFadeSeconds = 0.18f;
+/// The last move stays in view this long before the panels take over.
+constexpr float kLookBeforePanels = 0.9f;
+
+/// A hidden cover that, once shown, fades in after a delay, calls `covered`, and fades out again.
+Node& AddFade(Node& parent, std::string name, float delay, LevelGame& manager,
+              void (LevelGame::*covered)()) {
+  Node& fade = parent.AddChild(std::move(name)).Hide();
+  AddBackground(fade);
+  const float turn = delay + kFadeSeconds;
+  fade.Add<Animator>()
+      .AddDefaultClip("Fade")
+      .Curve("", Property::Opacity, {{delay, 0}, {turn, 1}, {turn + kFadeSeconds, 0}})
+      .At(turn, manager, covered)
+      .At(turn + kFadeSeconds, fade, &Node::Hide);
+  return fade;
+}
+
+Node& AddEndPanel(Node& game, std::string name, Color tint) {
+  Node& panel = game.AddChild(std::move(name)).Hide();
+  AddBackground(panel, tint);
+  panel.AddChild("Picture").Fill(kAboveResult);
+  return panel;
+}
+
+void AddSelectorLayer(Node& root, LevelGame& manager) {
+  manager.LevelSelector = AddLevelSelector(root);
+  manager.LevelSelector->LevelPressed.Subscribe(manager, &LevelGame::PressLevelButton);
+
+  Node& header = AddHeader(manager.LevelSelector->node(), manager.record().Name);
+  manager.HomeButton = AddIconButton(header, "PressHomeButton", "home", Side::Left)
+                           .OnTap(manager, &LevelGame::PressHomeButton)
+                           .node();
+  AddIconButton(header, "PressTutorialButton", "help", Side::Right)
+      .OnTap(manager, &LevelGame::PressTutorialButton);
+}
+
+Node& AddBoard(Node& game) {
+  Node& area = game.AddChild("PlayArea").DockTop(kPlayHeight, kPlayInsets);
+  Node& fitted = game.AddChild("CanvasGamePanel").Fill(kPlayInsets);
+  Node& board = fitted.AddChild("Panel").AddChild("Content");
+  fitted.Add<BoardFit>(area, board);
+  return board;
+}
+
+void AddLevelFurniture(Node& game, LevelGame& manager) {
+  manager.statusLine_ = AddStatusLine(game);
+  manager.endView_ = AddEndView(game);
+  manager.endView_->botRieniciarNormal->OnTap(manager, &LevelGame::PressRestartButton);
+  manager.endView_->botNextNormal->OnTap(manager, &LevelGame::PressNextLevelButton);
+  manager.endView_->botNextDaily->OnTap(manager, &LevelGame::PressNextLevelButton);
+  manager.FadeToWin = AddFade(game, "FadeToWin", kLookBeforePanels, manager, &LevelGame::ToWin);
+  manager.FadeToLose = AddFade(game, "FadeToLose", kLookBeforePanels, manager, &LevelGame::ToLose);
+  manager.ctrl_FinRonda = AddRoundBanner(game);
+
+  Node& header = AddHeader(game, "");
+  manager.levelLabel_ = TitleOf(header);
+  manager.roundPips_ = AddRoundPips(header);
+  manager.LevelSelectorButton_ = AddIconButton(header, "PressLevelSelectorButton", "back", Side::Left)
+                                     .OnTap(manager, &LevelGame::PressLevelSelectorButton)
+                                     .node();
+  manager.inGameTutotialButton = AddIconButton(header, "PressTutorialButton", "help", Side::Right)
+                                     .OnTap(manager, &LevelGame::PressTutorialButton)
+                                     .node();
+}
+
+Animator& AddWinClips(Node& game, LevelGame& manager) {
+  auto& animator = game.Add<Animator>();
+  // A board stays still for a moment, so that the last move can be seen; a panel need not wait.
+  const float start = manager.traits().ending == Ending::Panels ? 0 : 0.4f;
+  const float end = start + 0.6f;
+  animator.AddClip(manager.WinClipName())
+      .Curve("StatusLine", Property::Active, {{0, 0}})
+      .Curve("PlayArea", Property::Y, {{start, -kPlayInsets.top}, {end, -kAboveResult.top}})
+      .Curve("PlayArea", Property::Height, {{start, kPlayHeight}, {end, kAboveResultHeight}})
+      .Curve("EndView", Property::Active, {{0, 0}, {start, 1}})
+      .Curve("EndView", Property::OffsetY, {{start, -kEndViewHeight}, {end, 0}})
+      .Curve("EndView/Score", Property::Scale, {{end - 0.25f, 0.3f}, {end + 0.1f, 1, Ease::OutBack}})
+      .At(end, *manager.endView_, &EndView::Celebrate);
+  animator.AddClip(manager.WinClipName() + "Reset")
+      .Curve("StatusLine", Property::Active, {{0, 1}})
+      .Curve("PlayArea", Property::Y, {{0, -kPlayInsets.top}})
+      .Curve("PlayArea", Property::Height, {{0, kPlayHeight}})
+      .Curve(kPanelPath, Property::Scale, {{0, 1}})
+      .Curve(kPanelPath, Property::Y, {{0, 0}})
+      .Curve("EndView", Property::Active, {{0, 0}});
+  return animator;
+}
+
+Tutorial_Script& AddTutorialLayer(Node& root, LevelGame& manager) {
+  Tutorial_Script& tutorial = AddTutorialPanel(root, manager.record().Name, manager.record().tint);
+  tutorial.node().Add<Canvas>(order::kOverlay);
+  tutorial.startButton->OnTap(manager, &LevelGame::StartLevel);
+  tutorial.continueButton->OnTap(manager, &LevelGame::PressCloseTutorialButton);
+  tutorial.closeButton->OnTap(manager, &LevelGame::PressCloseTutorialButton);
+  manager.Tutorial = tutorial;
+  return tutorial;
+}
+
+}  // namespace
+
+GameScreen AddGameScreen(Node& root, LevelGame& manager) {
+  const Color tint = manager.record().tint;
+  AddSelectorLayer(root, manager);
+
+  Node& game = root.AddChild("Game").Hide();
+  manager.Game = game;
+  Shape& setting = AddShape(game, "Setting", tint);
+  Node& board = AddBoard(game);
+  Node& front = game.AddChild("Front");
+  manager.Win = AddEndPanel(game, "Win", tint);
+  manager.Lose = AddEndPanel(game, "Lose", tint);
+  AddLevelFurniture(game, manager);
+  Animator& animator = AddWinClips(game, manager);
+
+  manager.objInicioDaily = AddDailyIntro(root, manager);
+  Tutorial_Script& tutorial = AddTutorialLayer(root, manager);
+  manager.FadeInOut = AddFade(root, "FadeInOut", 0, manager, &LevelGame::ChangeLayerFromFade);
+  manager.FadeInOut->Add<Canvas>(order::kFade);
+
+  return {setting, board, front, *manager.Win, *manager.Lose, animator, tutorial};
+}
+
+}  // namespace recollect

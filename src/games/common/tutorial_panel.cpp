@@ -1,0 +1,59 @@
+#include "games/common/tutorial_panel.h"
+
+#include "engine/animator.h"
+#include "shell/game_manager.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kCardInset = 10;
+constexpr float kNameHeight = 60;
+constexpr float kCaptionHeight = 84;
+constexpr float kButtonWidth = 240;
+
+Text& LabelOf(const PushButton& button) { return *button.face().FindFirst<Text>(); }
+
+}  // namespace
+
+void Tutorial_Script::OpenTutorial(bool onGame) {
+  continueButton->node().SetActive(onGame);
+  startButton->node().SetActive(!onGame);
+}
+
+void Tutorial_Script::OnEnable() {
+  const Color main = GameManager::Instance->MainColor;
+  tutorialBackground->SetColor(main);
+  for (const auto& text : {gameName, startText, continueText}) text->SetColor(main);
+}
+
+Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tint) {
+  Node& layer = parent.AddChild("Tutorial").Hide();
+  auto& panel = layer.Add<Tutorial_Script>();
+  panel.tutorialBackground = AddBackground(layer);
+  Node& header = AddHeader(layer, "how_to_play");
+  panel.closeButton = AddIconButton(header, "CloseTutorial", "close", Side::Left);
+
+  Node& card = layer.AddChild("Card").Fill({kCardInset, kCardInset, kHeaderHeight + 8, 104});
+  card.Add<Slab>(palette::kWhite, 24);
+  panel.gameName = AddLabel(card, "GameName", std::move(titleCode), type::kTitle);
+  panel.gameName->node().DockTop(kNameHeight, Insets::Sides(kMargin));
+  panel.caption = AddText(card, "Caption", type::kHeading);
+  panel.caption->node().DockBottom(kCaptionHeight - 8, {kMargin, kMargin, 0, kLip + 4});
+
+  Node& ground = AddShape(card, "Ground", tint, kCorner).node();
+  ground.Fill({8, 8, kNameHeight, kCaptionHeight + kLip}).SetClips(true).SetTakesPointer(false);
+  panel.demo = ground.AddChild("Demo").Centre(kDemoSize);
+  panel.demo->Add<ScaleToFit>(1.15f);
+
+  Node& foot = layer.AddChild("Foot").Place(anchor::kBottom, {0, 26}, {kButtonWidth, kButtonHeight});
+  panel.startButton = AddTextButton(foot, "StartLevel", "start", ButtonLook::Action);
+  panel.continueButton = AddTextButton(foot, "PressCloseTutorialButton", "continue", ButtonLook::Action);
+  panel.startText = LabelOf(*panel.startButton);
+  panel.continueText = LabelOf(*panel.continueButton);
+
+  layer.Add<Animator>().AddDefaultClip("Appear").Curve("Card", Property::Scale,
+                                                       {{0, 0.92f}, {0.25f, 1, Ease::OutBack}});
+  return panel;
+}
+
+}  // namespace recollect

@@ -1,0 +1,113 @@
+// Where the pointer and the back key go.
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/scroll_view.h"
+#include "support/harness.h"
+
+namespace recollect {
+namespace {
+
+using testing::ElementsAre;
+
+struct Heard {
+  std::vector<std::string> heard;
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+};
+
+class InputTest : public Heard, public EngineTest {
+ protected:
+  PointerTarget& AddTarget(Node& parent, const std::string& name, Vec2 position, bool drags = false) {
+    auto& target = parent.AddChild(name).Centre({100, 100}, position).Add<PointerTarget>();
+    const auto listen = [&](Signal<>& signal, const std::string& what) {
+      signal.Subscribe(target, [this, line = name + " " + what] { heard.push_back(line); });
+    };
+    listen(target.Pressed, "down");
+    listen(target.Released, "up");
+    listen(target.Tapped, "tap");
+    listen(target.Entered, "enter");
+    listen(target.Exited, "exit");
+    listen(target.Cancelled, "cancel");
+    if (drags) listen(target.DragBegan, "drag");
+    listen(target.DragEnded, "drop");
+    return target;
+  }
+};
+
+TEST_F(InputTest, ADragEndsWhereItBeganAndBeforeTheExit) {
+  AddTarget(Stage(), "a", {-80, 0}, true);
+  AddTarget(Stage(), "b", {80, 0});
+  Down(CentreOf("a"));
+  Move(CentreOf("a") + Vec2{3, 0});
+  EXPECT_THAT(Take(), ElementsAre("a enter", "a down"));
+  Move(CentreOf("b"));
+  Up();
+  Move({1, 1});
+  EXPECT_THAT(Take(), ElementsAre("a drag", "a exit", "b enter", "a up", "a drop", "b exit"));
+}
+
+TEST_F(InputTest, LosingFocusOrTheNodeCancelsAPress) {
+  Node& node = AddTarget(Stage(), "a", {0, 0}).node();
+  const Vec2 centre = CentreOf("a");
+  Down(centre);
+  Send({HostEvent::Kind::FocusLost});
+  Send({HostEvent::Kind::FocusGained});
+  Up();
+  EXPECT_THAT(Take(), testing::AllOf(testing::Contains("a cancel"), testing::Not(testing::Contains("a tap"))));
+  Down(centre);
+  node.Hide();
+  Up();
+  EXPECT_THAT(Take(), testing::AllOf(testing::Contains("a cancel"), testing::Not(testing::Contains("a up"))));
+}
+
+TEST_F(InputTest, TheTopmostThingTakesThePointer) {
+  Node& raised = AddTarget(Stage(), "raised", {0, 0}).node();
+  AddTarget(Stage(), "later", {0, 0});
+  EXPECT_TRUE(CanTap("later") && !CanTap("raised"));
+  raised.Add<Canvas>(1);
+  EXPECT_TRUE(CanTap("raised") && !CanTap("later"));
+  raised.Get<PointerTarget>()->SetInteractable(false);
+  EXPECT_TRUE(!CanTap("raised") && !CanTap("later"));
+  raised.SetTakesPointer(false);
+  EXPECT_TRUE(CanTap("later"));
+}
+
+TEST_F(InputTest, ADragOnAButtonScrollsItsListInsteadOfTapping) {
+  Node& view = Stage().AddChild("View").Centre({200, 300});
+  Node& content = view.AddChild("Content").DockTop(900);
+  auto& scroll = view.Add<ScrollView>(content);
+  AddTarget(content, "near", {0, 250});
+  AddTarget(content, "far", {0, -380});
+  EXPECT_FALSE(Sees("far"));
+
+  Drag(CentreOf("near"), CentreOf("near") - Vec2{0, 150});
+  EXPECT_THAT(Take(), testing::Not(testing::Contains("near tap")));
+  const float letGoAt = scroll.NormalizedPosition();
+  Step(4);
+  EXPECT_LT(scroll.NormalizedPosition(), letGoAt) << "it glides on";
+  EXPECT_TRUE(engine().IsIdle()) << "and comes to rest";
+
+  Scroll(CentreOf("View"), 100);
+  EXPECT_EQ(scroll.NormalizedPosition(), 0);
+  EXPECT_TRUE(CanTap("far"));
+}
+
+TEST_F(InputTest, TheBackKeyGoesToTheFirstThatActs) {
+  const auto add = [this](const std::string& name, BackLayer layer, bool acts) -> Node& {
+    auto& owner = Stage().AddChild(name).Add<Component>();
+    owner.HandleBackKey(layer, [this, name, acts] {
+      heard.push_back(name);
+      return acts;
+    });
+    return owner.node();
+  };
+  add("popup", BackLayer::Popup, false);
+  add("scene", BackLayer::Scene, true);
+  Node& overlay = add("overlay", BackLayer::Overlay, true);
+  Back();
+  overlay.Hide();
+  Back();
+  EXPECT_THAT(Take(), ElementsAre("popup", "overlay", "popup", "scene"));
+}
+
+}  // namespace
+}  // namespace recollect

@@ -1,0 +1,75 @@
+// Where things end up on the screen, and how texts are broken and fitted.
+#include "engine/grid_layout.h"
+#include "engine/list_layout.h"
+#include "engine/shape.h"
+#include "engine/text.h"
+#include "engine/text_height_fitter.h"
+#include "support/harness.h"
+
+namespace recollect {
+namespace {
+
+using testing::ElementsAre;
+using LayoutTest = EngineTest;
+
+TEST_F(LayoutTest, TheCanvasFollowsTheScreenAndAWideOneCentresIt) {
+  Node& panel = Stage().AddChild("Panel");
+  for (const auto& [pixels, units] : {std::pair{Vec2{414, 900}, 307}, {{450, 800}, 375}, {{1600, 800}, 500}}) {
+    Resize(pixels);
+    EXPECT_NEAR(panel.Size().x, units, 0.5);
+    EXPECT_EQ(panel.Size().y, 667);
+    EXPECT_NEAR(panel.PixelRect().Centre().x, pixels.x / 2, 0.01);
+  }
+}
+
+TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenRest) {
+  Node& column = Stage().AddChild("Column").Centre({200, 0});
+  column.Add<ListLayout>(List{.spacing = 10, .fitsContent = true});
+  auto& text = column.AddChild("Words").Add<Text>(TextStyle{.size = 20}, "one");
+  text.node().Add<TextHeightFitter>(text);
+  Node& grid = column.AddChild("Grid");
+  grid.Add<GridLayout>(Grid{.columns = 2, .cellSize = {0, 40}, .spacing = {20, 5}, .fillsWidth = true,
+                            .centresLastRow = true, .fitsContent = true});
+  for (const char* name : {"a", "b", "c"}) grid.AddChild(name).Add<Shape>();
+
+  StepFrames();
+  EXPECT_EQ(column.Size().y, 20 + 10 + 85);
+  EXPECT_NEAR(grid.Find("b")->CentreIn(grid).x, 55, 0.01);
+  EXPECT_NEAR(grid.Find("c")->CentreIn(grid).x, 0, 0.01);
+  StepFrames();
+  EXPECT_TRUE(engine().IsIdle());
+
+  grid.Find("c")->Destroy();
+  text.Set("one\ntwo");
+  StepFrames();
+  EXPECT_NEAR(column.Size().y, 44.4 + 10 + 40, 0.01);
+}
+
+TEST_F(LayoutTest, BestFitShrinksATextAndOwnsUpWhenThatIsNotEnough) {
+  auto& text = Stage().AddChild("Sign").Centre({120, 30}).Add<Text>(TextStyle{.size = 30, .minSize = 14});
+  EXPECT_EQ(text.Set("Да").FittedSize(), 30);
+  EXPECT_LT(text.Set("Превосходно").FittedSize(), 30);
+  EXPECT_FALSE(text.Overflows());
+  EXPECT_EQ(text.Set("Достопримечательности").FittedSize(), 14);
+  EXPECT_TRUE(Find("Sign")->overflows);
+}
+
+TEST(TextLayoutTest, BreaksAtSpacesHyphensAndLineFeeds) {
+  const std::string text = "ab cd ef-ghi toolongword\n\nx";
+  std::vector<std::string> lines;
+  for (const TextLine& line : BreakLines(text, 5, [](std::string_view s) { return s.size(); })) {
+    lines.push_back(text.substr(line.start, line.end - line.start));
+  }
+  EXPECT_THAT(lines, ElementsAre("ab cd", "ef-", "ghi", "toolongword", "", "x"));
+}
+
+TEST(TextLayoutTest, ColourMarksNestAndBrokenOnesStayInTheText) {
+  const MarkedText marked = ReadColorMarks("a<color=#F00>b<color=blue>c</color>d</color></color><color=#12>");
+  EXPECT_EQ(marked.plain, "abcd</color><color=#12>");
+  ASSERT_EQ(marked.marks.size(), 4U);
+  EXPECT_EQ(marked.marks[2].color, Rgb(0xFF0000));
+  EXPECT_FALSE(marked.marks[3].color);
+}
+
+}  // namespace
+}  // namespace recollect
