@@ -1,0 +1,131 @@
+// The skeleton, seen through pairs of cards.
+#include "games/common/level_game.h"
+
+#include "shell/game_manager.h"
+#include "support/game_test.h"
+
+namespace recollect {
+namespace {
+
+class SkeletonTest : public GameTest {
+ protected:
+  SkeletonTest() : GameTest(MemoryGames::PairsOfCards) {}
+
+  static LevelGame& Manager() { return *TreeTop().FindFirst<LevelGame>(); }
+
+  void StartDailyRun(int levelIndex) {
+    BootToMenu();
+    Prefs().SetInt("PC_Launched", 1);
+    GameManager& shell = *GameManager::Instance;
+    shell.modoDailyChallengue = true;
+    shell.dailyChallengueNivel = levelIndex;
+    shell.juegosDailyChallengue = {MemoryGames::PairsOfCards, MemoryGames::Bomb};
+    shell.juegosDailyResultados = {-1, -1, -1, -1};
+    shell.DailyChallengeJuegoSig();
+    ArriveAt("PairsOfCards");
+  }
+};
+
+TEST_F(SkeletonTest, AFirstVisitShowsTheTutorialOnceAndTheScoreOutlivesAKill) {
+  OpenGame(MemoryGames::PairsOfCards);
+  EXPECT_FALSE(CanTap("Level_2_Button"));
+  Tap("Level_1_Button");
+  EXPECT_FALSE(CanTap("Level_1_Button"));
+  WaitAndTap("StartLevel");
+  EXPECT_EQ(Play(1), 88);
+
+  Restart();
+  OpenGame(MemoryGames::PairsOfCards);
+  EXPECT_EQ(TextOf("Level_1_Button/Face/Score"), "88/100");
+  Tap("Level_2_Button");
+  Step(1);
+  EXPECT_EQ(TextOf("Game/Header/Title"), "Level 2");
+}
+
+TEST_F(SkeletonTest, TheBackKeyGoesOutOneLayerAtATimeAndNotDuringAFade) {
+  OpenLevel(1);
+  WaitAndTap("Game/Header/PressTutorialButton");
+  Back();
+  EXPECT_TRUE(CanTap("Card_0"));
+  Back();
+  Back();
+  Step(0.25);
+  Back();
+  Step(3);
+  EXPECT_TRUE(CanTap("Level_1_Button"));
+  Back();
+  ArriveAt("Menu");
+}
+
+TEST_F(SkeletonTest, NothingOfALevelThatWasLeftActsOnTheNext) {
+  OpenLevel(1);
+  Step(5);
+  Back();
+  WaitAndTap("Level_1_Button");
+  Step(4);
+  EXPECT_EQ(FindAll("Top/Picture").size(), 6U) << "the old countdown must not turn the new cards";
+}
+
+TEST_F(SkeletonTest, ARestartUndoesAllThatTheEndingDid) {
+  OpenLevel(10);
+  Step(1);
+  const Rect card = Find("Card_11")->rect;
+  Play();
+  EXPECT_LT(Find("Card_11")->rect.Max().y, Find("EndView")->rect.y);
+  Tap("PressRestartButton");
+  Step(1.4);
+  EXPECT_EQ(Find("Card_11")->rect, card);
+  EXPECT_FALSE(Sees("EndView"));
+  EXPECT_TRUE(Sees("StatusText"));
+}
+
+TEST_F(SkeletonTest, AfterTheLastLevelTheSelectorSurvivesTheTutorial) {
+  OpenLevel(kLevels);
+  Play();
+  Tap("PressNextLevelButton");
+  Step(1);
+  Tap("PressTutorialButton");
+  EXPECT_TRUE(Sees("StartLevel"));
+  Back();
+  EXPECT_TRUE(CanTap("Level_1_Button"));
+  EXPECT_EQ(Progress(kLevels + 1), "");
+}
+
+TEST_F(SkeletonTest, WithEveryLevelOpenALockedButtonTakesTaps) {
+  BootToMenu();
+  GameManager::Instance->nivelesDesbloqueados = true;
+  Prefs().SetInt("PC_Launched", 1);
+  OpenGame(MemoryGames::PairsOfCards);
+  Tap("Level_5_Button");
+  Step(1);
+  EXPECT_EQ(TextOf("Game/Header/Title"), "Level 5");
+}
+
+TEST_F(SkeletonTest, TheDailyRunSavesNothingAndTakesItsScoreOnce) {
+  StartDailyRun(9);
+  EXPECT_FALSE(CanTap("Level_1_Button"));
+  Tap("ClickDailyPlay");
+  Step(1);
+  Back();
+  EXPECT_EQ(TextOf("Game/Header/Title"), "Daily challenge");
+  EXPECT_EQ(Play(2), 88);
+  EXPECT_FALSE(Sees("PressRestartButton") || Sees("PressLevelSelectorButton"));
+  EXPECT_EQ(Progress(10) + " " + Progress(11), "0#0 0#0");
+
+  Manager().PressNextLevelButton();
+  Manager().PressNextLevelButton();
+  EXPECT_EQ(GameManager::Instance->dailyChallengueGameIndex, 1);
+  EXPECT_THAT(GameManager::Instance->juegosDailyResultados, testing::ElementsAre(88, -1, -1, -1));
+}
+
+TEST_F(SkeletonTest, ALevelThatTheListLacksIsNotOpened) {
+  StartDailyRun(kLevels);
+  ExpectError("There is no level 31");
+  Tap("ClickDailyPlay");
+  Step(1);
+  Tap("DailyIntro/Header/PressHomeButton");
+  ArriveAt("Menu");
+}
+
+}  // namespace
+}  // namespace recollect

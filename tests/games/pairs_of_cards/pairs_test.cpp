@@ -1,0 +1,122 @@
+#include <set>
+
+#include "games/common/aspect_factor.h"
+#include "games/pairs_of_cards/rules.h"
+#include "support/game_test.h"
+
+namespace recollect {
+namespace {
+
+PC_Level LevelOf(int cards, int minTime) {
+  PC_Level level;
+  level.cardAmount_ = cards;
+  level.minTime_ = minTime;
+  return level;
+}
+
+TEST(PairsRulesTest, TheScoreFallsWithErrorsAndTimeButNeverBelow75) {
+  struct Case {
+    int cards, minTime, errors;
+    float seconds;
+    int score;
+  };
+  for (const Case& c : std::vector<Case>{
+           {12, 60, 0, 60, 100}, {12, 60, 2, 75, 84}, {8, 40, 1, 45, 89}, {12, 60, 99, 999, 75}}) {
+    EXPECT_EQ(PairsScore(LevelOf(c.cards, c.minTime), c.errors, c.seconds, 4), c.score);
+  }
+}
+
+TEST(PairsRulesTest, CellsGrowWithTheScreenInWholeUnits) {
+  const PC_BoardLayout phone = PC_CellResizer::ComputeCellSize(12, AspectFactor(0.5625f));
+  EXPECT_EQ(phone.cellSize, 87);
+  EXPECT_EQ(phone.spacing, (Vec2{10, 20}));
+  EXPECT_EQ(PC_CellResizer::ComputeCellSize(12, AspectFactor(1.2f)).cellSize, 120);
+  EXPECT_EQ(PC_CellResizer::ComputeCellSize(10, 1).cellSize, 0);
+}
+
+class PairsTest : public GameTest {
+ protected:
+  PairsTest() : GameTest(MemoryGames::PairsOfCards) {}
+
+  /// Watches the board, and returns two cards that are no pair.
+  std::pair<std::string, std::string> FindWrongPair() {
+    Step(1.5);
+    const auto screen = Screen();
+    const auto pictureOf = [&](const std::string& card) {
+      return Player::SpriteOf(screen, *Find(card), "pairs_of_cards/");
+    };
+    const std::string other = pictureOf("Card_0") == pictureOf("Card_1") ? "Card_2" : "Card_1";
+    WaitFor("Game/Header/PressTutorialButton");
+    Step(0.3);
+    return {"Card_0", other};
+  }
+
+  std::size_t FaceUpCards() { return FindAll("Top/Picture").size(); }
+};
+
+TEST_F(PairsTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
+
+TEST_F(PairsTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 4, 10, 14, 18, 22, 30}); }
+
+TEST_F(PairsTest, WrongPairsCostPoints) {
+  OpenLevel(10);
+  EXPECT_EQ(Play(2), 88);
+}
+
+TEST_F(PairsTest, AWrongPairBlocksAThirdCardAndTurnsBackEvenBehindTheTutorial) {
+  OpenLevel(1);
+  const auto [first, second] = FindWrongPair();
+  Tap(first);
+  Tap(second);
+  Tap("Card_5");
+  Step(0.2);
+  EXPECT_EQ(FaceUpCards(), 2U);
+
+  Tap("PressTutorialButton");
+  Step(2);
+  Tap("PressCloseTutorialButton");
+  EXPECT_EQ(FaceUpCards(), 0U);
+  Tap("Card_5");
+  Step(0.3);
+  EXPECT_EQ(FaceUpCards(), 1U);
+}
+
+TEST_F(PairsTest, TheClockStandsStillWhileTheTutorialIsOpen) {
+  OpenLevel(1);
+  WaitFor("Game/Header/PressTutorialButton");
+  Step(9.2);
+  Tap("PressTutorialButton");
+  Step(30);
+  Back();
+  EXPECT_EQ(TextOf("StatusText"), "00:09");
+  Step(66);
+  EXPECT_EQ(TextOf("StatusText"), "01:15");
+}
+
+TEST_F(PairsTest, TheTutorialIsRefusedBetweenRounds) {
+  OpenLevel(1);
+  Player player(*this);
+  int banners = 0;
+  player.onLook = [&] {
+    if (!Sees("RoundBanner")) return;
+    ++banners;
+    EXPECT_FALSE(CanTap("PressTutorialButton"));
+  };
+  EXPECT_TRUE(player.PlayLevel(MemoryGames::PairsOfCards));
+  EXPECT_GT(banners, 0);
+}
+
+TEST_F(PairsTest, AGreyLevelHasGreyPicturesAndColouredBacks) {
+  OpenLevel(30);
+  for (const SeenNode& back : FindAll("Emblem")) EXPECT_FALSE(back.greyscale);
+  Step(1.5);
+  std::set<std::string> pictures;
+  for (const SeenNode& picture : FindAll("Top/Picture")) {
+    EXPECT_TRUE(picture.greyscale);
+    pictures.insert(picture.sprite);
+  }
+  EXPECT_EQ(pictures.size(), 12U);
+}
+
+}  // namespace
+}  // namespace recollect
