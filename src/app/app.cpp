@@ -3,6 +3,7 @@
 #include "app/menu_scene.h"
 #include "app/start_scenes.h"
 #include "engine/engine.h"
+#include "games/pairs_of_cards/scene.h"
 #include "shell/memory_games.h"
 #include "shell/scene_names.h"
 #include "theme/pieces.h"
@@ -15,8 +16,11 @@ struct GameScene {
   void (*build)(Node& root);
 };
 
-/// One line for each game: `{MemoryGames::PairsOfCards, BuildPairsOfCardsScene},`.
-std::vector<GameScene> GameScenes() { return {}; }
+std::vector<GameScene> GameScenes() {
+  return {
+      {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
+  };
+}
 
 }  // namespace
 

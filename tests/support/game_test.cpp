@@ -26,7 +26,8 @@ std::string GameTest::Progress(int level) const {
 }
 
 void GameTest::OpenLevel(int level) {
-  if (SceneName() != "Menu") BootToMenu();
+  // A first launch clears the tutorial flags.
+  BootToMenu();
   Prefs().SetInt(Record().PP_LAUNCHED, 1);
   if (!Progress(level).starts_with('1')) {
     Prefs().SetString(Record().PP_LEVEL_PREFIX + std::to_string(level), "1#0");
