@@ -21,7 +21,8 @@ void Animator::Play(std::string_view name) {
   }
   ++playCount_;
   current_ = &clip->second;
-  playing_ = IsActive();
+  // A clip that only sets values is over at once, and will not undo what is set after it.
+  playing_ = IsActive() && (current_->Length() > 0 || !current_->events_.empty());
   time_ = 0;
   nextEvent_ = 0;
   startFrame_ = FrameCount();

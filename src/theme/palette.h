@@ -8,6 +8,8 @@ namespace recollect::palette {
 inline constexpr Color kWhite = Rgb(0xFFFFFF);
 inline constexpr Color kPaper = Rgb(0xFFF8EE);
 inline constexpr Color kPaperShade = Rgb(0xE6DCCB);
+/// Darkens any ground as `kPaperShade` darkens paper.
+inline constexpr Color kShade = Rgb(0x6B5030).WithAlpha(0.17f);
 inline constexpr Color kInk = Rgb(0x23204A);
 inline constexpr Color kQuiet = Rgb(0x625F80);
 inline constexpr Color kMain = Rgb(0x4F46C8);
@@ -25,7 +27,7 @@ inline constexpr Color kScrim = kInk.WithAlpha(0.62f);
 
 /// The darker lip under a face of that colour.
 constexpr Color LipOf(Color face) {
-  if (face == kWhite) return kPaperShade;
+  if (face == kWhite) return kShade;
   if (face == kAction) return Rgb(0xDF9A1B);
   // Darkens most what is least there, so that a pastel deepens instead of turning grey.
   const auto deepen = [](float channel) { return channel * (0.62f + 0.28f * channel * channel); };

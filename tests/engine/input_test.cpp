@@ -16,7 +16,8 @@ struct Heard {
 
 class InputTest : public Heard, public EngineTest {
  protected:
-  PointerTarget& AddTarget(Node& parent, const std::string& name, Vec2 position, bool drags = false) {
+  PointerTarget& AddTarget(Node& parent, const std::string& name, Vec2 position,
+                           bool drags = false) {
     auto& target = parent.AddChild(name).Centre({100, 100}, position).Add<PointerTarget>();
     const auto listen = [&](Signal<>& signal, const std::string& what) {
       signal.Subscribe(target, [this, line = name + " " + what] { heard.push_back(line); });
@@ -52,11 +53,13 @@ TEST_F(InputTest, LosingFocusOrTheNodeCancelsAPress) {
   Send({HostEvent::Kind::FocusLost});
   Send({HostEvent::Kind::FocusGained});
   Up();
-  EXPECT_THAT(Take(), testing::AllOf(testing::Contains("a cancel"), testing::Not(testing::Contains("a tap"))));
+  EXPECT_THAT(Take(), testing::AllOf(testing::Contains("a cancel"),
+                                     testing::Not(testing::Contains("a tap"))));
   Down(centre);
   node.Hide();
   Up();
-  EXPECT_THAT(Take(), testing::AllOf(testing::Contains("a cancel"), testing::Not(testing::Contains("a up"))));
+  EXPECT_THAT(Take(), testing::AllOf(testing::Contains("a cancel"),
+                                     testing::Not(testing::Contains("a up"))));
 }
 
 TEST_F(InputTest, TheTopmostThingTakesThePointer) {

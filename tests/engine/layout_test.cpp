@@ -14,7 +14,8 @@ using LayoutTest = EngineTest;
 
 TEST_F(LayoutTest, TheCanvasFollowsTheScreenAndAWideOneCentresIt) {
   Node& panel = Stage().AddChild("Panel");
-  for (const auto& [pixels, units] : {std::pair{Vec2{414, 900}, 307}, {{450, 800}, 375}, {{1600, 800}, 500}}) {
+  for (const auto& [pixels, units] :
+       {std::pair{Vec2{414, 900}, 307}, {{450, 800}, 375}, {{1600, 800}, 500}}) {
     Resize(pixels);
     EXPECT_NEAR(panel.Size().x, units, 0.5);
     EXPECT_EQ(panel.Size().y, 667);
@@ -28,8 +29,12 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenRest) {
   auto& text = column.AddChild("Words").Add<Text>(TextStyle{.size = 20}, "one");
   text.node().Add<TextHeightFitter>(text);
   Node& grid = column.AddChild("Grid");
-  grid.Add<GridLayout>(Grid{.columns = 2, .cellSize = {0, 40}, .spacing = {20, 5}, .fillsWidth = true,
-                            .centresLastRow = true, .fitsContent = true});
+  grid.Add<GridLayout>(Grid{.columns = 2,
+                            .cellSize = {0, 40},
+                            .spacing = {20, 5},
+                            .fillsWidth = true,
+                            .centresLastRow = true,
+                            .fitsContent = true});
   for (const char* name : {"a", "b", "c"}) grid.AddChild(name).Add<Shape>();
 
   StepFrames();
@@ -46,7 +51,8 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenRest) {
 }
 
 TEST_F(LayoutTest, BestFitShrinksATextAndOwnsUpWhenThatIsNotEnough) {
-  auto& text = Stage().AddChild("Sign").Centre({120, 30}).Add<Text>(TextStyle{.size = 30, .minSize = 14});
+  auto& text =
+      Stage().AddChild("Sign").Centre({120, 30}).Add<Text>(TextStyle{.size = 30, .minSize = 14});
   EXPECT_EQ(text.Set("Да").FittedSize(), 30);
   EXPECT_LT(text.Set("Превосходно").FittedSize(), 30);
   EXPECT_FALSE(text.Overflows());
@@ -64,7 +70,8 @@ TEST(TextLayoutTest, BreaksAtSpacesHyphensAndLineFeeds) {
 }
 
 TEST(TextLayoutTest, ColourMarksNestAndBrokenOnesStayInTheText) {
-  const MarkedText marked = ReadColorMarks("a<color=#F00>b<color=blue>c</color>d</color></color><color=#12>");
+  const MarkedText marked =
+      ReadColorMarks("a<color=#F00>b<color=blue>c</color>d</color></color><color=#12>");
   EXPECT_EQ(marked.plain, "abcd</color><color=#12>");
   ASSERT_EQ(marked.marks.size(), 4U);
   EXPECT_EQ(marked.marks[2].color, Rgb(0xFF0000));

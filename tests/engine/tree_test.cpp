@@ -59,8 +59,8 @@ TEST_F(TreeTest, ComponentsHearTheirLifeInOrder) {
   EXPECT_THAT(TakeLines(), ElementsAre());
   StepFrames(2);
   Quit();
-  EXPECT_THAT(TakeLines(), ElementsAre("a disable", "a destroy", "b destroy", "c create", "c enable",
-                                       "c start", "c quit"));
+  EXPECT_THAT(TakeLines(), ElementsAre("a disable", "a destroy", "b destroy", "c create",
+                                       "c enable", "c start", "c quit"));
 }
 
 TEST_F(TreeTest, OnlyKeptNodesOutliveAScene) {

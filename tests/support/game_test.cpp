@@ -44,7 +44,9 @@ int GameTest::Play(int mistakes) {
   return ShownScore();
 }
 
-int GameTest::ShownScore() { return ParseInt(Split(TextOf("EndView/Score"), '/').front()).value_or(-1); }
+int GameTest::ShownScore() {
+  return ParseInt(Split(TextOf("EndView/Score"), '/').front()).value_or(-1);
+}
 
 void GameTest::ExpectPlayerWinsEveryLevel() {
   OpenGame(game_);
@@ -87,7 +89,8 @@ void GameTest::ExpectTidyScreens(const std::vector<int>& levels) {
       player.onLook = [&] {
         inspector.Look();
         if (++looks % kLooksBetweenShots != 0) return;
-        inspector.Shoot(fmt::format("{}-level{:02}-{:03}", name, level, looks / kLooksBetweenShots));
+        inspector.Shoot(
+            fmt::format("{}-level{:02}-{:03}", name, level, looks / kLooksBetweenShots));
       };
       ASSERT_TRUE(player.PlayLevel(game_)) << name << " level " << level << DescribeScreen();
       inspector.Shoot(fmt::format("{}-level{:02}-end", name, level));

@@ -7,11 +7,18 @@
 #include "theme/metrics.h"
 
 namespace recollect {
+namespace {
+
+/// A piece that pops reaches this share of itself beyond its place for a moment.
+constexpr float kSwell = 0.05f;
+
+}  // namespace
 
 void ScreenInspector::Look() {
   const Rect viewport = app_.engine().stage().viewport();
   const float bannerTop = viewport.Max().y - kBannerHeight * viewport.height / kCanvasHeight;
-  const bool bannerMayShow = app_.Sees("Game/Header") && !app_.Sees("EndView") && !app_.Sees("Tutorial");
+  const bool bannerMayShow =
+      app_.Sees("Game/Header") && !app_.Sees("EndView") && !app_.Sees("Tutorial");
   const auto note = [&](const SeenNode& node, std::string_view fault) {
     faults_.insert(fmt::format("{} \"{}\" {} at {}x{}", node.path, node.text.value_or(""), fault,
                                viewport.width, viewport.height));
@@ -24,7 +31,8 @@ void ScreenInspector::Look() {
     if (node.rect.x < viewport.x - 1 || node.rect.Max().x > viewport.Max().x + 1) {
       note(node, "lies beside the screen");
     }
-    if (bannerMayShow && node.rect.Max().y > bannerTop + 1) note(node, "lies under the banner");
+    const float bottom = node.rect.Max().y - node.rect.height * kSwell;
+    if (bannerMayShow && bottom > bannerTop + 1) note(node, "lies under the banner");
   }
 }
 

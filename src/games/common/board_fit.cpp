@@ -25,7 +25,8 @@ Vec2 BoardFit::Room() const {
   // Heights from here on are measured from the middle of the play area at its full size.
   Box resting = node().box();
   resting.offset = {0, 0};
-  const float areaY = ToParent(*area_).origin.y - resting.TransformIn(node().parent()->Size()).origin.y;
+  const float areaY =
+      ToParent(*area_).origin.y - resting.TransformIn(node().parent()->Size()).origin.y;
   const float boardY = board.Centre().y * scale;
   const float shrunk = std::clamp((node().Size().y - room.y) / kShrinkToCentre, 0.0f, 1.0f);
   const float play = std::max(0.0f, (room.y - board.height * scale) / 2) * (1 - shrunk);

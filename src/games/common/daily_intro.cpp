@@ -15,9 +15,12 @@ Node& AddDailyIntro(Node& root, LevelGame& manager) {
   Node& card = AddCard(panel, "Card").DockTop(300, {kMargin, kMargin, 170});
   Node& ground = AddShape(card, "Ground", game.tint, kCorner - 4).node().Fill({8, 8, 8, 76});
   AddImage(ground, "GameIcon", game.Sprite).node().Centre({150, 150});
-  AddLabel(card, "GameName", game.Name, type::kTitle).node().DockBottom(60, {kMargin, kMargin, 0, 10});
+  AddLabel(card, "GameName", game.Name, type::kTitle)
+      .node()
+      .DockBottom(60, {kMargin, kMargin, 0, 10});
 
-  Node& buttons = panel.AddChild("Buttons").DockBottom(2 * kButtonHeight + kGap, {kMargin, kMargin, 0, 40});
+  Node& buttons =
+      panel.AddChild("Buttons").DockBottom(2 * kButtonHeight + kGap, {kMargin, kMargin, 0, 40});
   buttons.Add<ListLayout>(List{.spacing = kGap});
   AddTextButton(buttons, "ClickDailyPlay", "play", ButtonLook::Action)
       .OnTap(manager, &LevelGame::ClickDailyPlay);

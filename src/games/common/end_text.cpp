@@ -13,7 +13,8 @@ struct Band {
   int texts;
 };
 
-constexpr auto kBands = std::to_array<Band>({{0, 'a', 3}, {51, 'b', 3}, {71, 'c', 3}, {91, 'd', 2}});
+constexpr auto kBands =
+    std::to_array<Band>({{0, 'a', 3}, {51, 'b', 3}, {71, 'c', 3}, {91, 'd', 2}});
 
 }  // namespace
 

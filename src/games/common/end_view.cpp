@@ -43,8 +43,10 @@ EndView& AddEndView(Node& parent) {
   view.scoreText_ = AddText(card, "Score", type::kFigure.Sized(52));
   view.scoreText_->node().DockTop(60, {.top = 72});
 
-  Node& buttons = AddRow(card, "Buttons", kButtonHeight).DockBottom(kButtonHeight, {kMargin, kMargin, 0, 22});
-  view.botRieniciarNormal = AddTextButton(buttons, "PressRestartButton", "restart", ButtonLook::Soft);
+  Node& buttons =
+      AddRow(card, "Buttons", kButtonHeight).DockBottom(kButtonHeight, {kMargin, kMargin, 0, 22});
+  view.botRieniciarNormal =
+      AddTextButton(buttons, "PressRestartButton", "restart", ButtonLook::Soft);
   view.botNextNormal = AddTextButton(buttons, "PressNextLevelButton", "next", ButtonLook::Action);
   view.botNextDaily = AddTextButton(buttons, "PressNextLevelButton", "next", ButtonLook::Action);
   return view;

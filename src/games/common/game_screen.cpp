@@ -75,9 +75,10 @@ void AddLevelFurniture(Node& game, LevelGame& manager) {
   Node& header = AddHeader(game, "");
   manager.levelLabel_ = TitleOf(header);
   manager.roundPips_ = AddRoundPips(header);
-  manager.LevelSelectorButton_ = AddIconButton(header, "PressLevelSelectorButton", "back", Side::Left)
-                                     .OnTap(manager, &LevelGame::PressLevelSelectorButton)
-                                     .node();
+  manager.LevelSelectorButton_ =
+      AddIconButton(header, "PressLevelSelectorButton", "back", Side::Left)
+          .OnTap(manager, &LevelGame::PressLevelSelectorButton)
+          .node();
   manager.inGameTutotialButton = AddIconButton(header, "PressTutorialButton", "help", Side::Right)
                                      .OnTap(manager, &LevelGame::PressTutorialButton)
                                      .node();
@@ -94,7 +95,8 @@ Animator& AddWinClips(Node& game, LevelGame& manager) {
       .Curve("PlayArea", Property::Height, {{start, kPlayHeight}, {end, kAboveResultHeight}})
       .Curve("EndView", Property::Active, {{0, 0}, {start, 1}})
       .Curve("EndView", Property::OffsetY, {{start, -kEndViewHeight}, {end, 0}})
-      .Curve("EndView/Score", Property::Scale, {{end - 0.25f, 0.3f}, {end + 0.1f, 1, Ease::OutBack}})
+      .Curve("EndView/Score", Property::Scale,
+             {{end - 0.25f, 0.3f}, {end + 0.1f, 1, Ease::OutBack}})
       .At(end, *manager.endView_, &EndView::Celebrate);
   animator.AddClip(manager.WinClipName() + "Reset")
       .Curve("StatusLine", Property::Active, {{0, 1}})

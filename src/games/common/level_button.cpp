@@ -51,13 +51,16 @@ LevelButtonScript& AddLevelButton(Node& parent, const Level& level) {
   auto& script = button.node().Add<LevelButtonScript>();
   script.buttonImage_ = button;
 
-  Node& codeLine = face.AddChild("CodeLine").DockTop(36, {.top = 10});
+  Node& codeLine = face.AddChild("CodeLine").DockTop(36, {.top = 12});
   script.levelCode_ = AddText(codeLine, "Code", type::kFigure);
   script.levelScore_ = AddText(face, "Score", type::kCaption.Colored(palette::kWhite));
   script.levelScore_->node().DockBottom(16, {.bottom = 20});
-  script.scoreBar_ = AddProgressBar(face, "ScoreBar", palette::kWhite, palette::kInk.WithAlpha(0.55f));
+  script.scoreBar_ =
+      AddProgressBar(face, "ScoreBar", palette::kWhite, palette::kInk.WithAlpha(0.55f));
   script.scoreBar_->node().DockBottom(8, {12, 12, 0, 9});
-  script.lock_ = AddIcon(face, "lock", script.darkerNumber_, 0).node().Place(anchor::kTopRight, {-6, -6}, {18, 18});
+  script.lock_ = AddIcon(face, "lock", script.darkerNumber_, 0)
+                     .node()
+                     .Place(anchor::kTopRight, {-6, -6}, {18, 18});
 
   script.Initialize(level);
   return script;

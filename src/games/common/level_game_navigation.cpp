@@ -25,7 +25,9 @@ void PlayClick() { AudioManager::Instance->PlaySound(GameManager::Instance->butt
 LevelGame::LevelGame(GameTraits traits, LevelLoader::RowReader readRow)
     : traits_(std::move(traits)), readRow_(std::move(readRow)) {}
 
-const MemoryGame& LevelGame::record() const { return *GameManager::Instance->GetMemoryGame(traits_.game); }
+const MemoryGame& LevelGame::record() const {
+  return *GameManager::Instance->GetMemoryGame(traits_.game);
+}
 
 void LevelGame::OnCreate() {
   HandleBackKey(BackLayer::Scene, [this] { return PressBackKey(); });
@@ -188,7 +190,8 @@ void LevelGame::ChangeLayerFromFade() {
   LeaveLevel();
 
   const auto& levels = levelLoader_->levels();
-  const bool pastTheLast = action == Action::NextLevel && currentLevel_->Number() >= std::ssize(levels);
+  const bool pastTheLast =
+      action == Action::NextLevel && currentLevel_->Number() >= std::ssize(levels);
   if (action == Action::CloseLevel || pastTheLast) return Initialize(true);
   if (action == Action::NextLevel) currentLevel_ = levels[currentLevel_->Number()];
   BeginLevel();

@@ -48,7 +48,8 @@ void LevelLoader::LoadLevels(std::string_view table) {
 LevelProgress LevelLoader::ParseLevelData(const std::string& code) {
   const std::string key = keyPrefix_ + code;
   if (const auto saved = ParseProgress(store_.GetString(key, "NEW"))) return *saved;
-  if (store_.HasKey(key)) LogWarning("[LevelLoader] The value of {} is damaged and starts anew", key);
+  if (store_.HasKey(key))
+    LogWarning("[LevelLoader] The value of {} is damaged and starts anew", key);
 
   const LevelProgress fresh{code == "1" ? LevelStatus::Unlocked : LevelStatus::Locked, 0};
   Write(code, fresh);
@@ -64,7 +65,8 @@ void LevelLoader::SaveResult(Level& level, int score) {
   // The unlock goes out with the same save as the score, so that a kill cannot part them.
   if (const int nextIndex = level.Number(); nextIndex < std::ssize(levels_)) {
     const Level& next = *levels_[nextIndex];
-    if (next.status_ == LevelStatus::Locked) Write(next.code_, {LevelStatus::Unlocked, next.score_});
+    if (next.status_ == LevelStatus::Locked)
+      Write(next.code_, {LevelStatus::Unlocked, next.score_});
   }
   level.status_ = LevelStatus::Unlocked;
   level.score_ = std::max(level.score_, score);

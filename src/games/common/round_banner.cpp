@@ -26,7 +26,8 @@ void Ctrl_FinRonda::Hide() {
 }
 
 Ctrl_FinRonda& AddRoundBanner(Node& parent) {
-  Node& holder = parent.AddChild("RoundResult").Place(anchor::kTop, {0, -kHeaderHeight - 4}, kBannerSize);
+  Node& holder =
+      parent.AddChild("RoundResult").Place(anchor::kTop, {0, -kHeaderHeight - 4}, kBannerSize);
   auto& banner = holder.Add<Ctrl_FinRonda>();
   Node& body = holder.AddChild("RoundBanner").Hide();
   banner.imgFondo = body.Add<Slab>(palette::kRight, kRound);

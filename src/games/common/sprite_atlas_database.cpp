@@ -77,7 +77,8 @@ std::vector<Sprite> SpriteAtlasDatabase::GetRandomSpriteList(int n, SpriteAtlasT
 SpriteAtlasDatabase& AddAtlases(Node& root, std::initializer_list<SpriteAtlasType> types) {
   auto& database = root.AddChild("SpriteAtlasDatabase").Add<SpriteAtlasDatabase>();
   for (const SpriteAtlasType type : types) {
-    database._atlases.push_back({type, SpriteAtlas(kAtlasFolders.at(static_cast<std::size_t>(type)))});
+    database._atlases.push_back(
+        {type, SpriteAtlas(kAtlasFolders.at(static_cast<std::size_t>(type)))});
   }
   return database;
 }

@@ -67,7 +67,8 @@ StatusLine& AddStatusLine(Node& parent) {
   line.dial_->SetFillMode(FillMode::Radial);
   line.seconds_ = AddText(showTime, "Text", type::kHeading);
 
-  Node& pill = AddShape(row, "Status", palette::kWhite, kRound).node().Centre({0, kPillHeight}).Hide();
+  Node& pill =
+      AddShape(row, "Status", palette::kWhite, kRound).node().Centre({0, kPillHeight}).Hide();
   line.text_ = AddText(pill, "StatusText", type::kHeading);
   line.text_->node().Fill({12, 12, 2, 2});
   return line;

@@ -45,9 +45,11 @@ Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tin
   panel.demo = ground.AddChild("Demo").Centre(kDemoSize);
   panel.demo->Add<ScaleToFit>(1.15f);
 
-  Node& foot = layer.AddChild("Foot").Place(anchor::kBottom, {0, 26}, {kButtonWidth, kButtonHeight});
+  Node& foot =
+      layer.AddChild("Foot").Place(anchor::kBottom, {0, 26}, {kButtonWidth, kButtonHeight});
   panel.startButton = AddTextButton(foot, "StartLevel", "start", ButtonLook::Action);
-  panel.continueButton = AddTextButton(foot, "PressCloseTutorialButton", "continue", ButtonLook::Action);
+  panel.continueButton =
+      AddTextButton(foot, "PressCloseTutorialButton", "continue", ButtonLook::Action);
   panel.startText = LabelOf(*panel.startButton);
   panel.continueText = LabelOf(*panel.continueButton);
 

@@ -87,7 +87,8 @@ PC_Card& AddPlayingCard(Node& parent, std::string name) {
 
   card.image_ = AddImage(top, "Picture", {});
   InsetByShare(card.image_->node(), 0.8f);
-  card.foundMark_ = AddMark(top, true, kMarkSize).Place(anchor::kTopRight, {3, 3}, {kMarkSize, kMarkSize});
+  card.foundMark_ =
+      AddMark(top, true, kMarkSize).Place(anchor::kTopRight, {3, 3}, {kMarkSize, kMarkSize});
 
   card.animator_ = button.node().Add<Animator>();
   AddTurn(card, "PC_CardTurn", &PC_Card::SetCard);

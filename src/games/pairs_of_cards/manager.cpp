@@ -48,7 +48,8 @@ void PC_GameManager::PopulatePanel() {
   cardContainer_->node().DestroyChildren();
   cardsInGame_.clear();
   for (const PC_DealtCard& dealt : DealPairs(level(), familySprites_, Rng())) {
-    PC_Card& card = AddPlayingCard(cardContainer_->node(), "Card_" + std::to_string(cardsInGame_.size()));
+    PC_Card& card =
+        AddPlayingCard(cardContainer_->node(), "Card_" + std::to_string(cardsInGame_.size()));
     card.Deal(dealt.picture, dealt.imageIndex, level().BW_);
     card.button_->OnTap(card, [this, &card] { PressCard(card); });
     cardsInGame_.emplace_back(card);
@@ -57,7 +58,8 @@ void PC_GameManager::PopulatePanel() {
 }
 
 void PC_GameManager::LayOutBoard() {
-  const PC_BoardLayout layout = PC_CellResizer::ComputeCellSize(level().cardAmount_, AspectFactor());
+  const PC_BoardLayout layout =
+      PC_CellResizer::ComputeCellSize(level().cardAmount_, AspectFactor());
   Grid& grid = cardContainer_->Edit();
   grid.columns = level().cols_;
   grid.cellSize = {layout.cellSize, layout.cellSize};
@@ -113,7 +115,9 @@ void PC_GameManager::CheckTurnedCards(PC_Card& first, PC_Card& second) {
   PlaySound(pairCorrectClip_);
   first.Resolve();
   second.Resolve();
-  const auto isResolved = [](const auto& card) { return card->status() == PC_CardStatus::Resolved; };
+  const auto isResolved = [](const auto& card) {
+    return card->status() == PC_CardStatus::Resolved;
+  };
   if (std::all_of(cardsInGame_.begin(), cardsInGame_.end(), isResolved)) BoardCleared();
 }
 
@@ -131,7 +135,8 @@ void PC_GameManager::BoardCleared() {
   clockRuns_ = false;
   storedTime_ = PlayTime();
   Prompt("");
-  if (rondaAct == numRondas) return FinishLevel(PairsScore(level(), errors_, storedTime_, numRondas));
+  if (rondaAct == numRondas)
+    return FinishLevel(PairsScore(level(), errors_, storedTime_, numRondas));
   EndRound(true);
   StartRoutine(SiguienteRonda());
 }
@@ -146,6 +151,8 @@ void PC_GameManager::OnUpdate() {
   if (clockRuns_ && activeLayer_ == Layer::Game) PrintElapsedTime();
 }
 
-void PC_GameManager::PrintElapsedTime() { statusLine_->Say(ClockText(static_cast<int>(PlayTime()))); }
+void PC_GameManager::PrintElapsedTime() {
+  statusLine_->Say(ClockText(static_cast<int>(PlayTime())));
+}
 
 }  // namespace recollect

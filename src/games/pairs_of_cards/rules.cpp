@@ -57,7 +57,8 @@ PC_Level PC_Level::Read(LevelRow& row) {
 }
 
 std::vector<PC_DealtCard> DealPairs(const PC_Level& level,
-                                    std::vector<std::vector<Sprite>>& familySprites, Random& random) {
+                                    std::vector<std::vector<Sprite>>& familySprites,
+                                    Random& random) {
   const bool mixed = level.family_ == PC_Families::Random;
   const int ownFamily = static_cast<int>(level.family_);
   for (int family = 0; family < kFamilyCount; ++family) {
@@ -76,20 +77,25 @@ std::vector<PC_DealtCard> DealPairs(const PC_Level& level,
 int PairsScore(const PC_Level& level, int errors, float playTime, int rounds) {
   const auto cards = static_cast<float>(level.cardAmount_);
   const auto minTime = static_cast<float>(level.minTime_);
-  const float errorShare = std::clamp(static_cast<float>(errors) / (kWorstErrorsPerCard * cards), 0.0f, 1.0f);
+  const float errorShare =
+      std::clamp(static_cast<float>(errors) / (kWorstErrorsPerCard * cards), 0.0f, 1.0f);
   const float timeShare = std::clamp((playTime - minTime) / (kWorstOvertime * minTime), 0.0f, 1.0f);
   const auto shares = static_cast<float>(rounds);
   const float lost = kErrorWeight * errorShare / shares + kTimeWeight * timeShare / shares;
   return std::clamp(static_cast<int>(kBestScore * (1 - lost)), 0, kBestScore);
 }
 
-std::string ClockText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+std::string ClockText(int seconds) {
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
 
 PC_BoardLayout PC_CellResizer::ComputeCellSize(int cardAmount, float k) {
   for (const LayoutRow& row : kLayouts) {
     if (row.cards != cardAmount) continue;
-    return {row.cell.WholeAt(k), {row.spacingX.WholeAt(k), row.spacingY.WholeAt(k)},
-            row.panelOffset.WholeAt(k), row.endScale.At(k)};
+    return {row.cell.WholeAt(k),
+            {row.spacingX.WholeAt(k), row.spacingY.WholeAt(k)},
+            row.panelOffset.WholeAt(k),
+            row.endScale.At(k)};
   }
   return {};
 }

@@ -47,7 +47,8 @@ struct PC_DealtCard {
 
 /// One board, in slot order. `familySprites` has a list for each family, and is shuffled in place.
 std::vector<PC_DealtCard> DealPairs(const PC_Level& level,
-                                    std::vector<std::vector<Sprite>>& familySprites, Random& random);
+                                    std::vector<std::vector<Sprite>>& familySprites,
+                                    Random& random);
 
 /// Errors weigh 70 % and time beyond `minTime_` 30 %; together they cost at most one round's share.
 int PairsScore(const PC_Level& level, int errors, float playTime, int rounds);

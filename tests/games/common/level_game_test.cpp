@@ -19,7 +19,7 @@ class SkeletonTest : public GameTest {
     GameManager& shell = *GameManager::Instance;
     shell.modoDailyChallengue = true;
     shell.dailyChallengueNivel = levelIndex;
-    shell.juegosDailyChallengue = {MemoryGames::PairsOfCards, MemoryGames::Bomb};
+    shell.juegosDailyChallengue = {MemoryGames::PairsOfCards, MemoryGames::PairsOfCards};
     shell.juegosDailyResultados = {-1, -1, -1, -1};
     shell.DailyChallengeJuegoSig();
     ArriveAt("PairsOfCards");

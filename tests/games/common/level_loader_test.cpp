@@ -38,7 +38,8 @@ TEST_F(LevelLoaderTest, KeepsTheBestScoreAndUnlocksTheNextLevelWonOrLost) {
 }
 
 TEST_F(LevelLoaderTest, ADamagedValueCostsOnlyItsOwnLevel) {
-  for (const char* damaged : {"", "1", "1#", "x#5", "1#5#5", "2#5", "1#101", "1#-1", "1#99999999999"}) {
+  for (const char* damaged :
+       {"", "1", "1#", "x#5", "1#5#5", "2#5", "1#101", "1#-1", "1#99999999999"}) {
     Prefs().SetString("X_Level_2", damaged);
     Prefs().SetString("X_Level_3", "1#85");
     LoadThree();

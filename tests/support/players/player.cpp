@@ -63,7 +63,8 @@ std::string Player::SpriteOf(const std::vector<SeenNode>& screen, const SeenNode
   const std::string below = node.path + "/";
   for (auto seen = screen.rbegin(); seen != screen.rend(); ++seen) {
     const bool belongs = seen->path == node.path || seen->path.starts_with(below);
-    if (belongs && !seen->sprite.empty() && seen->sprite.starts_with(spritePrefix)) return seen->sprite;
+    if (belongs && !seen->sprite.empty() && seen->sprite.starts_with(spritePrefix))
+      return seen->sprite;
   }
   return "";
 }
