@@ -88,7 +88,11 @@ void Simulator::StepFrames(int count) {
   Launch();
   for (; count > 0 && !engine_->HasQuit(); --count) {
     host_->clock().Advance(1.0 / kFramesPerSecond);
-    engine_->RunFrame();
+    if (aroundFrame) {
+      aroundFrame([this] { engine_->RunFrame(); });
+    } else {
+      engine_->RunFrame();
+    }
   }
 }
 

@@ -51,6 +51,8 @@ class Simulator {
   void Step(double seconds);
   /// False when `limitSeconds` passed first.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& done, double limitSeconds = 30);
+  /// When set, is handed each frame to run: a benchmark times it there.
+  std::function<void(const std::function<void()>& runFrame)> aroundFrame;
   /// Moves the date and real time on without running frames.
   void Skip(double seconds) { host_->clock().Advance(seconds); }
 

@@ -1,0 +1,191 @@
+// What the whole app costs: building each scene, playing each game, and changing scene for ever.
+// The aims are in docs/speed.md.
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "app/app.h"
+#include "engine/runtime.h"
+#include "host/common/temporary_folder.h"
+#include "host/services/local_clients.h"
+#include "shell/scene_names.h"
+#include "support/players/player.h"
+
+namespace recollect {
+namespace {
+
+using Output = ImageDisplay::Output;
+
+constexpr int kLevels = 30;
+constexpr int kSceneChanges = 1000;
+/// A run of this many frames is what a screen costs; a single one may be building something.
+constexpr int kSteadyFrames = 3;
+
+/// The app with its local clients but no ads, which would stop the players.
+class App : TemporaryFolder, public Simulator {
+ public:
+  App()
+      : Simulator([this](HeadlessHost& host, Engine& engine) {
+          InstallLocalClients(host, {.dataFolder = path()});
+          host.clients().consent = nullptr;
+          AddAppScenes(engine);
+        }) {
+    Step(10);
+  }
+
+  void Load(const std::string& scene) {
+    engine().scenes().Load(scene);
+    StepFrames(2);
+  }
+};
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The processor time of every frame that runs while it lives.
+class FrameTimes {
+ public:
+  explicit FrameTimes(Simulator& app) : app_(app) {
+    app.aroundFrame = [this](const auto& runFrame) {
+      const double start = ThreadMilliseconds();
+      runFrame();
+      times_.push_back(ThreadMilliseconds() - start);
+    };
+  }
+  FrameTimes(const FrameTimes&) = delete;
+  ~FrameTimes() { app_.aroundFrame = nullptr; }
+
+  double Longest() const { return *std::max_element(times_.begin(), times_.end()); }
+  double BusiestSteady() const {
+    double busiest = 0;
+    for (auto first = times_.begin(); first + kSteadyFrames <= times_.end(); ++first) {
+      busiest = std::max(busiest, *std::min_element(first, first + kSteadyFrames));
+    }
+    return busiest;
+  }
+
+ private:
+  Simulator& app_;
+  std::vector<double> times_;
+};
+
+/// From the request to the first painted frame, with no picture or text in any cache.
+void BuildScene(benchmark::State& state, const std::string& scene) {
+  App app;
+  for ([[maybe_unused]] auto each : state) {
+    state.PauseTiming();
+    app.Restart();
+    app.Launch();
+    app.host().display().output = Output::Pixels;
+    state.ResumeTiming();
+    app.Load(scene);
+  }
+  app.host().display().output = Output::Lists;
+  const FrameTimes frames(app);
+  app.Step(5);
+  state.counters["busiest_ms"] = frames.BusiestSteady();
+}
+
+bool PlayFrom(App& app, const MemoryGame& game, int firstLevel) {
+  Prefs().SetInt(game.PP_LAUNCHED, 1);
+  Prefs().SetString(game.PP_LEVEL_PREFIX + std::to_string(firstLevel), "1#0");
+  app.Load(MemberName(game.Game));
+  const std::string button = fmt::format("Level_{}_Button", firstLevel);
+  bool going = app.TryScrollTo(button) && app.TryTap(button);
+  for (int level = firstLevel; going && level <= kLevels; ++level) {
+    going = Player(app).PlayLevel(game.Game);
+    going = going && app.TryTap("PressNextLevelButton");
+  }
+  return going;
+}
+
+/// All thirty levels with the draw list built. The longest frame is the one that deals a level.
+void PlayAllLevels(benchmark::State& state, const MemoryGame& game) {
+  App app;
+  app.host().display().output = Output::Lists;
+  const FrameTimes frames(app);
+  for ([[maybe_unused]] auto each : state) {
+    if (!PlayFrom(app, game, 1)) return state.SkipWithError("the player got stuck");
+  }
+  state.counters["busiest_ms"] = frames.BusiestSteady();
+  state.counters["longest_ms"] = frames.Longest();
+}
+
+/// The last level, painted: its longest frame has the dealing and the loading of its pictures.
+void PaintLastLevel(benchmark::State& state, const MemoryGame& game) {
+  App app;
+  app.host().display().output = Output::Pixels;
+  app.Load(MemberName(game.Game));
+  const FrameTimes frames(app);
+  for ([[maybe_unused]] auto each : state) {
+    if (!PlayFrom(app, game, kLevels)) return state.SkipWithError("the player got stuck");
+  }
+  state.counters["busiest_ms"] = frames.BusiestSteady();
+  state.counters["longest_ms"] = frames.Longest();
+}
+
+std::vector<std::string> ScenesToVisit() {
+  std::vector<std::string> scenes = App().engine().scenes().Names();
+  std::erase_if(scenes, [](const std::string& name) {
+    return name == scene::kSplash || name == scene::kIntro || name == scene::kLoading;
+  });
+  return scenes;
+}
+
+void ChangeScenes(benchmark::State& state) {
+  const auto scenes = ScenesToVisit();
+  App app;
+  app.host().display().output = Output::Pixels;
+  const auto kilobytesAfter = [&](int changes) {
+    for (int i = 0; i < changes; ++i) app.Load(scenes[i % scenes.size()]);
+    app.Load(scene::kMenu);
+    return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+  };
+  const double warm = kilobytesAfter(kSceneChanges / 10);
+  for ([[maybe_unused]] auto each : state) {
+    state.counters["growth_kB"] = kilobytesAfter(kSceneChanges) - warm;
+  }
+}
+
+void Minimised(benchmark::State& state) {
+  App app;
+  app.host().display().output = Output::Pixels;
+  app.Pause();
+  const int drawnBefore = app.host().display().framesDrawn;
+  for ([[maybe_unused]] auto each : state) app.StepFrames();
+  state.counters["drawn"] = app.host().display().framesDrawn - drawnBefore;
+}
+
+void RegisterAppBenchmarks() {
+  const auto add = [](const std::string& name, int iterations, auto function, auto... arguments) {
+    benchmark::RegisterBenchmark(name.c_str(), function, arguments...)
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+  };
+  for (const std::string& scene : ScenesToVisit())
+    add("BuildScene/" + scene, 10, BuildScene, scene);
+  for (const MemoryGame& game : GameCatalogue()) {
+    add("PlayAllLevels/" + MemberName(game.Game), 1, PlayAllLevels, game);
+  }
+  for (const MemoryGame& game : GameCatalogue()) {
+    add("PaintLastLevel/" + MemberName(game.Game), 1, PaintLastLevel, game);
+  }
+  add("ChangeScenes", 1, ChangeScenes);
+  add("Minimised", 600, Minimised);
+}
+
+}  // namespace
+}  // namespace recollect
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  recollect::RegisterAppBenchmarks();
+  benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Measures the real window on $DISPLAY beside a bare one: first frame, memory, processor time.
+
+The aims: the first frame within 1.5 times the bare window's, the menu within 40 MB of its memory,
+and a still screen under 1 % of a core.
+"""
+
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import contextmanager
+from pathlib import Path
+
+BUILD = Path(sys.argv[1])
+LAUNCHES = 15
+SECONDS_TO_MENU = 9
+SECONDS_WATCHED = 20
+ENVIRONMENT = {**os.environ, "LC_ALL": "C"}
+
+
+@contextmanager
+def running(*command):
+    """Gives the process, and the seconds that its first frame took."""
+    start = time.monotonic()
+    process = subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=ENVIRONMENT)
+    try:
+        if not any("first frame" in line for line in process.stderr):
+            sys.exit(f"{command[0]} drew nothing")
+        yield process, time.monotonic() - start
+    finally:
+        process.kill()
+        process.wait()
+
+
+def first_frame(command):
+    with running(*command) as (_, seconds):
+        return seconds
+
+
+def megabytes(process):
+    pages = int(Path(f"/proc/{process.pid}/statm").read_text().split()[1])
+    return pages * os.sysconf("SC_PAGE_SIZE") / 2**20
+
+
+def share_of_a_core(process):
+    def seconds_used():
+        fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    before = seconds_used()
+    time.sleep(SECONDS_WATCHED)
+    return (seconds_used() - before) / SECONDS_WATCHED
+
+
+def open_a_level_selector():
+    answers = subprocess.check_output([BUILD / "recollect-drive"], input=b"step 15\nscreen\n")
+    nodes = json.loads(answers.splitlines()[-1])["nodes"]
+    x, y, width, height = next(n["rect"] for n in nodes if n["path"].endswith("PairsOfCards_Button"))
+    subprocess.check_call(["xdotool", "search", "--name", "^Recollect$", "mousemove", "--window", "%1",
+                           str(int(x + width / 2)), str(int(y + height / 2)), "click", "1"])
+    time.sleep(4)
+
+
+def main(folder):
+    bare = [BUILD / "bare-window"]
+    game = [BUILD / "recollect", "--verbose", "--size", "450x800", "--data-dir", folder]
+    # In turns, so that whatever else the machine does weighs on both.
+    launches = [(first_frame(bare), first_frame(game)) for _ in range(LAUNCHES)]
+    bare_time, game_time = map(statistics.median, zip(*launches))
+    print(f"First frame: {game_time * 1000:.0f} ms, bare window {bare_time * 1000:.0f} ms"
+          f" ({game_time / bare_time:.2f} times)")
+
+    with running(*bare) as (process, _):
+        bare_memory = megabytes(process)
+    with running(*game) as (process, _):
+        time.sleep(SECONDS_TO_MENU)
+        memory = megabytes(process)
+        print(f"Memory at the menu: {memory:.0f} MB, bare window {bare_memory:.0f} MB"
+              f" ({memory - bare_memory:+.0f} MB)")
+        print(f"The menu: {share_of_a_core(process):.2%} of a core")
+        open_a_level_selector()
+        print(f"A still screen: {share_of_a_core(process):.2%} of a core")
+
+
+if __name__ == "__main__":
+    with tempfile.TemporaryDirectory() as scratch:
+        main(scratch)
