@@ -1,7 +1,5 @@
 #include "games/common/end_view.h"
 
-#include "games/common/level.h"
-
 namespace recollect {
 namespace {
 
@@ -10,8 +8,8 @@ constexpr float kEndViewCorner = 24;
 
 }  // namespace
 
-void EndView::PrintScore(int score) {
-  won_ = IsWon(score);
+void EndView::PrintScore(int score, bool won) {
+  won_ = won;
   scoreText_->Set(std::to_string(score) + "/100");
   scoreText_->SetColor(won_ ? palette::kRight : palette::kQuiet);
   // After a lost level the obvious thing to do is to try it again.

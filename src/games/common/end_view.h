@@ -12,10 +12,10 @@ inline constexpr float kEndViewHeight = 244;
 
 class EndView : public Component {
  public:
-  void PrintScore(int score);
+  void PrintScore(int score, bool won);
   /// In the daily run there is one way on; otherwise restart and next.
   void OfferButtons(bool dailyRun);
-  /// Throws confetti if the score won the level.
+  /// Throws confetti if the level was won.
   void Celebrate();
 
   Ref<Text> levelCompletedText_;

@@ -118,6 +118,8 @@ class LevelGame : public Component {
   virtual void OnScreenResized() {}
   /// With `Ending::Panels`: `Win` or `Lose` has just taken the board's place.
   virtual void OnPanelShown() {}
+  /// Asked once the score is recorded.
+  virtual bool Won() const { return IsWon(score_); }
   virtual std::string EndTextCode() const;
 
   // What the skeleton does for a game.

@@ -111,7 +111,7 @@ void LevelGame::RecordScore(int score) {
 void LevelGame::PrintFinalScore() {
   DailyManager::Instance->AddToTotalScore(score_, traits_.game);
   GameManager::Instance->CompleteLevel_Event(traits_.game, currentLevel_->code_, score_);
-  endView_->PrintScore(score_);
+  endView_->PrintScore(score_, Won());
 }
 
 void LevelGame::PrintEndText() {
@@ -125,10 +125,10 @@ std::string LevelGame::EndTextCode() const {
 void LevelGame::EndAnimation() {
   AdsManager::Instance->HideBanner();
   if (traits_.stopsMusicAtEnd) AudioManager::Instance->StopMusic(0);
-  PlaySound(IsWon(score_) ? finishClip_ : gameOverClip_);
+  PlaySound(Won() ? finishClip_ : gameOverClip_);
   ShowRound(0, 0);
   if (traits_.ending == Ending::Panels) {
-    (IsWon(score_) ? FadeToWin : FadeToLose)->Show();
+    (Won() ? FadeToWin : FadeToLose)->Show();
   } else {
     Game->Get<Animator>()->Play(WinClipName());
   }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "theme/pieces.h"
+#include "games/common/countdown_dial.h"
 
 namespace recollect {
 
@@ -14,13 +14,12 @@ class StatusLine : public Component {
   /// A prompt, a count or a clock. An empty text hides its pill.
   void Say(std::string text);
 
+  CountdownDial& ShowDial();
   /// Shows the dial with the whole seconds that are left, and ticks when that number changes.
-  void PrintShowTime(float remaining, float total);
+  void PrintShowTime(float remaining, float total) { ShowDial().PrintShowTime(remaining, total); }
   void HideShowTime();
 
-  Ref<Node> showTime_;
-  Ref<Shape> dial_;
-  Ref<Text> seconds_;
+  Ref<CountdownDial> showTime_;
   Ref<Text> text_;
 
  private:

@@ -1,0 +1,40 @@
+#include "games/common/countdown_dial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/audio_manager.h"
+#include "shell/game_manager.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kDialRing = 5;
+
+}  // namespace
+
+void CountdownDial::PrintShowTime(float remaining, float total) {
+  const int seconds = std::min(static_cast<int>(remaining) + 1, static_cast<int>(std::ceil(total)));
+  if (Print(remaining / total, seconds)) {
+    AudioManager::Instance->PlaySound(GameManager::Instance->timeClickClip_, 1);
+  }
+}
+
+bool CountdownDial::Print(float fill, int seconds) {
+  ring_->SetFillAmount(fill);
+  if (std::to_string(seconds) == seconds_->text()) return false;
+  seconds_->Set(std::to_string(seconds));
+  return true;
+}
+
+CountdownDial& AddCountdownDial(Node& parent, std::string name) {
+  Node& disc = AddShape(parent, std::move(name), palette::kWhite, kRound).node();
+  auto& dial = disc.Centre({kDialSize, kDialSize}).Add<CountdownDial>();
+  AddShape(disc, "Track", palette::kMainSoft, kRound).SetOutline(kDialRing);
+  dial.ring_ = AddShape(disc, "Dial", palette::kMain, kRound).SetOutline(kDialRing);
+  dial.ring_->SetFillMode(FillMode::Radial);
+  dial.seconds_ = AddText(disc, "Text", type::kHeading);
+  return dial;
+}
+
+}  // namespace recollect
