@@ -4,6 +4,7 @@
 #include "app/start_scenes.h"
 #include "engine/engine.h"
 #include "games/pairs_of_cards/scene.h"
+#include "games/tap_colors/scene.h"
 #include "shell/memory_games.h"
 #include "shell/scene_names.h"
 #include "theme/pieces.h"
@@ -19,6 +20,7 @@ struct GameScene {
 std::vector<GameScene> GameScenes() {
   return {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
+      {MemoryGames::TapColors, BuildTapColorsScene},
   };
 }
 

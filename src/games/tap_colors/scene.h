@@ -1,0 +1,10 @@
+// The scene "TapColors".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildTapColorsScene(Node& root);
+
+}  // namespace recollect
