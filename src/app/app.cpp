@@ -3,6 +3,7 @@
 #include "app/menu_scene.h"
 #include "app/start_scenes.h"
 #include "engine/engine.h"
+#include "games/faces_and_names/scene.h"
 #include "games/pairs_of_cards/scene.h"
 #include "games/tap_colors/scene.h"
 #include "shell/memory_games.h"
@@ -20,6 +21,7 @@ struct GameScene {
 std::vector<GameScene> GameScenes() {
   return {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
+      {MemoryGames::FacesAndNames, BuildFacesAndNamesScene},
       {MemoryGames::TapColors, BuildTapColorsScene},
   };
 }

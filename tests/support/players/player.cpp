@@ -13,6 +13,7 @@ bool PlayRounds(Player& player, MemoryGames game) {
   switch (game) {
     case MemoryGames::PairsOfCards: return PlayPairsOfCards(player);
     case MemoryGames::TapColors: return PlayTapColors(player);
+    case MemoryGames::FacesAndNames: return PlayFacesAndNames(player);
     default: return false;
   }
 }

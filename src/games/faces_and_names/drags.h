@@ -1,0 +1,50 @@
+// Carries names between the panel and the faces. It sits on the node that holds the dragged copy.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio_source.h"
+#include "games/faces_and_names/person.h"
+
+namespace recollect {
+
+class FC_NameDrags : public Component {
+ public:
+  /// Forgets the last level's pieces and takes no drags.
+  void Reset();
+  void Attach(FC_NameScript& label);
+  void Attach(FC_PersonScript& person);
+  void AttachPanel(PointerTarget& namesPanel);
+
+  bool canDragNames_ = false;
+  /// A name from the panel has landed on a face that had none.
+  Signal<> NameAdded;
+
+  AudioClip pickNameClip_{"faces_and_names/pick_name"};
+  AudioClip placeNameClip_{"faces_and_names/place_name"};
+  AudioClip removeNameClip_{"faces_and_names/remove_name"};
+
+ private:
+  void AttachSource(PointerTarget& source, FC_NameTag& tag);
+  void AttachTarget(PointerTarget& target);
+  bool CanLift(const FC_NameTag& tag) const { return canDragNames_ && !origin_ && !tag.IsEmpty(); }
+  void AimAt(PointerTarget* target);
+
+  void StartDrag(FC_NameTag& origin);
+  void FollowPointer();
+  void EndDrag(FC_NameTag& origin);
+  void CancelDrag(FC_NameTag& origin);
+  void EndDragFromName(const std::string& name, FC_PersonScript* person);
+  void EndDragFromPerson(const std::string& name, FC_NameTag& origin, FC_PersonScript* person,
+                         bool overPanel);
+  /// The slot of that name in the panel.
+  FC_NameTag& SlotOf(const std::string& name) const;
+
+  std::vector<Ref<FC_NameScript>> labels_;
+  Ref<FC_NameTag> origin_;  ///< Where the drag that is under way began.
+  Ref<FC_NameTag> draggingName_;
+  Ref<PointerTarget> nameIsOver_;  ///< A face, the panel, or nothing.
+};
+
+}  // namespace recollect

@@ -1,0 +1,10 @@
+// The scene "FacesAndNames".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildFacesAndNamesScene(Node& root);
+
+}  // namespace recollect
