@@ -1,0 +1,56 @@
+// The promotion's endless motions. Each leaves its node alone while that is scrolled out of sight,
+// so that a menu in which nothing is seen to move is not drawn again.
+#pragma once
+
+#include "engine/component.h"
+
+namespace recollect {
+
+class Image;
+
+/// Whether any of the node lies on the canvas.
+bool IsInSight(const Node& node);
+
+/// Turns its node like a spinner.
+class LocalRotateUI : public Component {
+ public:
+  /// Degrees a second, anticlockwise.
+  float rotationSpeed = -200;
+
+ private:
+  void OnUpdate() override;
+};
+
+/// Swells and shrinks its node once a second, and can rock it at half that pace.
+class LocalZoomEffectUI : public Component {
+ public:
+  explicit LocalZoomEffectUI(float maxScaleVariation = 0.5f, float maxAngle = 0)
+      : m_maxScaleVariation(maxScaleVariation), m_maxAngle(maxAngle) {}
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+
+  float m_maxScaleVariation;
+  float m_maxAngle;
+  float startTime_ = 0;
+};
+
+/// Drifts the repeating picture of its node's `Image` behind the parent, which clips it.
+class ButtonCloudsEffect : public Component {
+ public:
+  /// Widths of the picture a second.
+  float m_speed = 0.02f;
+  /// How often the picture fits across and down the parent.
+  float m_size = 2;
+
+ private:
+  void OnFixedUpdate() override;
+
+  float m_UV = 0;
+};
+
+/// A child "Loading" that turns.
+Image& AddSpinner(Node& parent, Color color);
+
+}  // namespace recollect
