@@ -6,6 +6,8 @@
 #include "games/faces_and_names/scene.h"
 #include "games/pairs_of_cards/scene.h"
 #include "games/tap_colors/scene.h"
+#include "promotion/store_scene.h"
+#include "promotion/utilities.h"
 #include "shell/memory_games.h"
 #include "shell/scene_names.h"
 #include "theme/pieces.h"
@@ -35,6 +37,7 @@ void AddAppScenes(Engine& engine) {
   scenes.Add(scene::kIntro, BuildIntroScene);
   scenes.Add(scene::kLoading, [](Node& root) { AddBackground(root); });
   scenes.Add(scene::kMenu, BuildMenuScene);
+  scenes.Add(Utilities::_DefaultCrossPromoStoreSceneName, BuildCrossPromoStoreScene);
   for (const auto& [game, build] : GameScenes()) scenes.Add(MemberName(game), build);
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/popup_manager.h"
 #include "foundation/settings.h"
 #include "platform/clients.h"
+#include "promotion/menu_pieces.h"
 #include "shell/data_saver.h"
 #include "shell/dialogs.h"
 #include "shell/drag_threshold.h"
@@ -30,6 +31,7 @@ namespace recollect {
 namespace {
 
 constexpr float kNetworkCheckSeconds = 5;
+constexpr float kAnalyticsRetrySeconds = 60;
 /// How long the ads wait for their remote settings. Shorter than the splash and the intro's pause,
 /// so that the intro finds the ads starting and waits for the player's consent.
 constexpr float kAdsWaitSeconds = 2;
@@ -54,7 +56,10 @@ void AddSceneLoader(Node& node) {
 }
 
 void AddAnalytics(Node& node) {
-  node.Add<FirebaseManager>();
+  auto& wrapper = node.Add<FirebaseManager>();
+  // A game that was launched offline still gets its remote values.
+  wrapper._retryInitializationOnFail = true;
+  wrapper._initializationRetryDelay = kAnalyticsRetrySeconds;
   node.Add<EventManager>();
   node.Add<SingularManager>();
   node.Add<OnLowMemoryEventSender>();
@@ -79,6 +84,8 @@ void AddGameManager(Node& node) {
   manager.SecondaryColor = palette::kMainSoft;
   manager.AccentColor = palette::kAction;
   manager.gameButtonTemplate_ = AddGameButton;
+  manager.crossPromoTemplate_ = AddStoreEntry;
+  manager.cressPromoButtons_ = {{.gameNameTextCode_ = "promotion_title"}};
 }
 
 void AddRating(Node& node) {

@@ -3,6 +3,7 @@
 #include "app/managers.h"
 #include "engine/grid_layout.h"
 #include "foundation/exit_popup.h"
+#include "promotion/menu_pieces.h"
 #include "shell/dialogs.h"
 #include "shell/game_button_script.h"
 #include "shell/menu.h"
@@ -35,6 +36,7 @@ void BuildMenuScene(Node& root) {
       AddScrollColumn(root, "List", {kMargin, kMargin, kHeaderHeight + kMargin, kMargin});
   Node& column = list.content();
   menu.gamesContainer_ = AddGamesGrid(column);
+  AddPromotions(column);
 
   auto& sweep = list.node().Add<MenuScrollAnimation>();
   sweep._scrollRect = list;

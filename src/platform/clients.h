@@ -8,6 +8,7 @@ namespace recollect {
 class AnalyticsClient;
 class AttributionClient;
 class ConsentClient;
+class ImageClient;
 class PushClient;
 class RemoteConfigClient;
 class ReviewClient;
@@ -19,6 +20,7 @@ struct Clients {
   std::shared_ptr<AttributionClient> attribution;
   std::shared_ptr<RemoteConfigClient> remoteConfig;
   std::shared_ptr<PushClient> push;
+  std::shared_ptr<ImageClient> images;
   std::shared_ptr<ReviewClient> review;
   std::shared_ptr<ConsentClient> consent;
 };

@@ -13,8 +13,10 @@ namespace {
 constexpr float kStoreWidth = 1080;
 constexpr float kPictureInset = 5;
 constexpr float kPictureCorner = kCorner - kPictureInset;
+constexpr float kLogoSize = 42;
 constexpr float kBadgeSize = 30;
 constexpr float kBadgePulse = 0.14f;
+constexpr float kFooterCorner = 22;
 constexpr float kMoreGamesWidth = 240;
 /// The titles are not ours, and one that is small serves better than one that is cut short.
 constexpr float kSmallestTitle = 8;
@@ -72,8 +74,14 @@ void AddBody(Node& safeArea, CrossPromoStoreManager& store) {
 
   Node& front = AddThemed(*store.m_bodyRT);
   store.m_loadingGO = AddSpinner(front, palette::kMain).node();
-  PushButton& more = AddSlabButton(front, "ClickMoreGames", palette::kAction);
-  more.node().Place(anchor::kBottom, {0, kMargin}, {kMoreGamesWidth, kButtonHeight});
+  Node& footer = front.AddChild("Footer").DockBottom(kButtonHeight + 2 * kGap + kLip);
+  footer.Add<PointerTarget>();
+  // Its lower corners lie beyond the screen.
+  AddShape(footer, "Bar", palette::kMainSoft, kFooterCorner)
+      .node()
+      .Fill({.bottom = -kFooterCorner});
+  PushButton& more = AddSlabButton(footer, "ClickMoreGames", palette::kAction);
+  more.node().Centre({kMoreGamesWidth, kButtonHeight});
   more.WithClick().OnTap(store, &CrossPromoStoreManager::ClickMoreGames);
   store.m_moreGamesText = AddText(more.face(), "Label", type::kHeading);
 }
@@ -88,7 +96,7 @@ void AddStoreHeader(Node& safeArea, CrossPromoStoreManager& store) {
                              .node();
   AddImage(header, "Logo", Sprite("brand/logo"))
       .node()
-      .Place(anchor::kRight, {-10, 0}, Vec2(kTouch));
+      .Place(anchor::kRight, {-11, 0}, Vec2(kLogoSize));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/app_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/app.h"
 #include "shell/scene_loader.h"
 
@@ -21,6 +23,13 @@ void ScriptedReview::LaunchReviewFlow(const std::string& /*ticket*/,
 void AppTest::Assemble() {
   host().clients().consent = consent_;
   host().clients().review = review_;
+  // The menu promotes the bundled sample, unless the test has values of its own.
+  const auto bundled = nlohmann::json::parse(*host().assets().ReadText("remote_config.json"));
+  for (const auto& [key, value] : bundled.items()) {
+    if (!key.starts_with("CrossPromo")) continue;
+    remoteConfig().values.try_emplace(key,
+                                      value.is_string() ? value.get<std::string>() : value.dump());
+  }
   AddAppScenes(engine());
 }
 

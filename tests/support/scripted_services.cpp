@@ -57,11 +57,17 @@ void ScriptedPush::RequestToken(std::function<void(const std::string&)> done) {
   Answer([this, done = std::move(done)] { done(token); });
 }
 
+void ScriptedImages::Load(const std::string& url, std::function<void(const std::string&)> done) {
+  requested.push_back(url);
+  Answer([this, url, done = std::move(done)] { done(sprites[url]); });
+}
+
 void ScriptedServices::InstallScriptedServices(Clients& clients) const {
   clients.analytics = analytics_;
   clients.attribution = attribution_;
   clients.remoteConfig = remoteConfig_;
   clients.push = push_;
+  clients.images = images_;
 }
 
 }  // namespace recollect

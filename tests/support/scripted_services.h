@@ -1,5 +1,5 @@
-// The analytics, attribution, remote-values and push clients of a test: they note what they are
-// told, and answer in the next frame with whatever the test has set.
+// The analytics, attribution, remote-values, push and image clients of a test: they note what they
+// are told, and answer in the next frame with whatever the test has set.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 
 #include "platform/attribution_client.h"
 #include "platform/clients.h"
+#include "platform/image_client.h"
 #include "platform/push_client.h"
 #include "platform/remote_config_client.h"
 
@@ -83,6 +84,15 @@ class ScriptedPush : public PushClient, public ScriptedAnswers {
   std::function<void(const PushMessage&)> deliver;
 };
 
+class ScriptedImages : public ImageClient, public ScriptedAnswers {
+ public:
+  void Load(const std::string& url, std::function<void(const std::string&)> done) override;
+
+  /// By address; any other fails.
+  std::map<std::string, std::string> sprites;
+  std::vector<std::string> requested;
+};
+
 /// Every `EngineTest` has these. They can be set before the launch, and last through a restart.
 class ScriptedServices {
  public:
@@ -90,6 +100,7 @@ class ScriptedServices {
   ScriptedAttribution& attribution() { return *attribution_; }
   ScriptedRemoteConfig& remoteConfig() { return *remoteConfig_; }
   ScriptedPush& push() { return *push_; }
+  ScriptedImages& images() { return *images_; }
 
  protected:
   void InstallScriptedServices(Clients& clients) const;
@@ -99,6 +110,7 @@ class ScriptedServices {
   std::shared_ptr<ScriptedAttribution> attribution_ = std::make_shared<ScriptedAttribution>();
   std::shared_ptr<ScriptedRemoteConfig> remoteConfig_ = std::make_shared<ScriptedRemoteConfig>();
   std::shared_ptr<ScriptedPush> push_ = std::make_shared<ScriptedPush>();
+  std::shared_ptr<ScriptedImages> images_ = std::make_shared<ScriptedImages>();
 };
 
 }  // namespace recollect

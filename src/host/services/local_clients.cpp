@@ -1,6 +1,7 @@
 #include "host/services/local_clients.h"
 
 #include "host/services/local_analytics.h"
+#include "host/services/local_images.h"
 #include "host/services/local_remote_config.h"
 #include "host/services/local_review.h"
 #include "platform/clients.h"
@@ -12,6 +13,7 @@ void InstallLocalClients(HostBase& host, const LocalClientOptions& options) {
   clients.analytics = std::make_shared<LocalAnalytics>(host, options.dataFolder);
   clients.attribution = std::make_shared<LocalAttribution>(options.dataFolder);
   clients.remoteConfig = std::make_shared<LocalRemoteConfig>(host, options);
+  clients.images = std::make_shared<LocalImages>(host, options);
   clients.review = std::make_shared<LocalReview>(host);
   clients.push = std::make_shared<LocalPush>(host, options.dataFolder);
 }

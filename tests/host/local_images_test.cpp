@@ -1,0 +1,117 @@
+#include "host/services/local_images.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "host/common/temporary_folder.h"
+#include "host/services/picture_header.h"
+#include "support/harness.h"
+#include "support/loopback_server.h"
+
+namespace recollect {
+namespace {
+
+class LocalImagesTest : public EngineTest {
+ protected:
+  LocalImagesTest() { Reinstall(); }
+  ~LocalImagesTest() override { client.reset(); }
+
+  void Reinstall(double maxSeconds = 20) {
+    client.emplace(
+        host(), LocalClientOptions{.dataFolder = folder.path(), .maxDownloadSeconds = maxSeconds});
+  }
+
+  std::string FileOf(int width, int height, bool jpeg = false) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    const std::string path = folder.path() + "/picture";
+    EXPECT_EQ(jpeg ? IMG_SaveJPG(surface, path.c_str(), 80) : IMG_SavePNG(surface, path.c_str()),
+              0);
+    SDL_FreeSurface(surface);
+    std::string file;
+    EXPECT_FALSE(DiskFiles(folder.path()).Read("picture", file));
+    return file;
+  }
+
+  /// The size of the sprite that the address gives.
+  std::optional<Vec2> Load(const std::string& url) {
+    std::optional<std::string> sprite;
+    client->Load(url, [&](const std::string& name) { sprite = name; });
+    EXPECT_FALSE(sprite) << "answered inside the call";
+    EXPECT_TRUE(StepUntilInRealTime(*this, [&] { return sprite.has_value(); }));
+    return host().assets().SpriteSize(sprite.value_or(""));
+  }
+
+  TemporaryFolder folder;
+  LoopbackServer server;
+  std::optional<LocalImages> client;
+};
+
+TEST_F(LocalImagesTest, BothFormatsLoadAndALargePictureIsKeptSmaller) {
+  EXPECT_EQ(Load(server.Serve("/a", {FileOf(30, 20)})), Vec2(30, 20));
+  EXPECT_EQ(Load(server.Serve("/b", {FileOf(2048, 1000, true)})), Vec2(1024, 500));
+  EXPECT_EQ(Load(server.Serve("/c", {FileOf(1, 2048)})), Vec2(1, 512));
+  EXPECT_EQ(DeclaredPixelCount(FileOf(300, 7, true)), 2100u);
+}
+
+TEST_F(LocalImagesTest, OneDownloadServesEveryAskerAndTheNextRun) {
+  const std::string url = server.Serve("/a?../../x", {FileOf(8, 8)});
+  int answers = 0;
+  for (int i = 0; i < 3; ++i)
+    client->Load(url, [&](const std::string& name) { answers += !name.empty(); });
+  EXPECT_TRUE(Load(url));
+  EXPECT_EQ(answers, 3);
+  EXPECT_TRUE(Load(url));
+  Reinstall();
+  EXPECT_TRUE(Load(url));
+  EXPECT_EQ(server.Requests("/a?../../x"), 1);
+
+  ASSERT_FALSE(DiskFiles(folder.path() + "/images").Write(DownloadCache::NameOf(url), "damaged"));
+  Reinstall();
+  EXPECT_TRUE(Load(url));
+}
+
+TEST_F(LocalImagesTest, WhatIsNotASanePictureFails) {
+  const std::string png = FileOf(64, 64);
+  const std::string local = "file://" + folder.path() + "/picture";
+  for (const std::string& url :
+       {server.UrlOf("/missing"), server.Serve("/empty", {}), server.Serve("/page", {"<html>"}),
+        server.Serve("/cut", {png.substr(0, 40)}),
+        server.Serve("/jpeg", {std::string("\xFF\xD8\xFF\xE0\0\0", 6)}),
+        server.Serve("/endless", {.body = png + std::string(65536, ' '), .endless = true}),
+        server.Serve("/escape", {.status = 302, .location = local}), local}) {
+    EXPECT_FALSE(Load(url)) << url;
+  }
+  EXPECT_FALSE(Load(server.Serve("/enormous", {FileOf(4200, 4200, true)})));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/images"));
+  Reinstall(0.05);
+  EXPECT_FALSE(Load(server.Serve("/slow", {.held = true})));
+}
+
+TEST_F(LocalImagesTest, AFailureIsNotAskedForAgainUntilSomeTimeHasPassed) {
+  EXPECT_FALSE(Load(server.UrlOf("/a")));
+  const std::string url = server.Serve("/a", {FileOf(8, 8)});
+  EXPECT_FALSE(Load(url));
+  Skip(31);
+  EXPECT_TRUE(Load(url));
+}
+
+TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoom) {
+  const TemporaryFolder folder;
+  const DownloadCache cache(folder.path(), 25);
+  auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(9);
+  for (const char* url : {"old but used", "old"}) {
+    cache.Write(url, "0123456789");
+    std::filesystem::last_write_time(folder.path() + "/" + DownloadCache::NameOf(url),
+                                     written += std::chrono::hours(1));
+  }
+  EXPECT_TRUE(cache.Read("old but used"));
+  cache.Write("new", "0123456789");
+  EXPECT_FALSE(cache.Read("old"));
+  EXPECT_TRUE(cache.Read("old but used") && cache.Read("new"));
+}
+
+}  // namespace
+
+}  // namespace recollect

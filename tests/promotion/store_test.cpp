@@ -1,0 +1,199 @@
+#include "engine/text.h"
+#include "foundation/localization.h"
+#include "host/common/temporary_folder.h"
+#include "host/services/local_clients.h"
+#include "promotion/promotion_test.h"
+#include "support/loopback_server.h"
+
+namespace recollect {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kFeatured = "KVX_CrossPromoStoreFeatured";
+
+class StoreTest : public PromotionTest {
+ protected:
+  static std::string Box(int index) { return fmt::format("KVX_CrossPromoStoreGameBox_{}", index); }
+  static std::string ButtonOf(const std::string& box) { return box + "/Themed/Click"; }
+  std::string PictureOf(const std::string& box) {
+    return SpriteOf(ButtonOf(box) + "/Face/Ground/Picture");
+  }
+
+  void OfferFive() {
+    const Document banners{
+        {"Featured", Pairs({{"EN", "asset:brand/logo"}, {"DE", "asset:icons/star"}})}};
+    Offer({Game("A", 1), Game("B", 2), Game("C", 0, banners), Game("dropped", -1), Game("D", 0),
+           Game("E", 0, banners)});
+  }
+
+  /// The titles, with a "|" after the featured box and each row.
+  std::string Shelves() {
+    std::string shelves;
+    for (const Node* row : FindNode("ScrollArea/Content")->Children()) {
+      for (const Text* title : row->FindAll<Text>()) shelves += title->text();
+      shelves += '|';
+    }
+    return shelves;
+  }
+};
+
+TEST_F(StoreTest, TheEntryFeaturesTheFirstGameWithBannersAndOpensStoreLinks) {
+  OfferFive();
+  EnterStore();
+  EXPECT_EQ(Shelves(), "C|ABD|E|");
+  EXPECT_EQ(PictureOf(kFeatured), "brand/logo");
+  EXPECT_NEAR(FindNode(kFeatured)->Size().y, 527.3, 0.1);
+  EXPECT_NEAR(FindNode(Box(0))->Size().x, 266.7, 0.1);
+  EXPECT_NEAR(CentreOf(Box(4)).x, CentreOf(kFeatured).x, 1);
+  Tap(ButtonOf(Box(1)));
+  Tap("ClickMoreGames");
+  EXPECT_THAT(Opened(), ElementsAre("https://example.org/B?pcn=CP_STR.My%2bGame&pscn=StoreButton",
+                                    "https://example.org/all"));
+  EXPECT_THAT(analytics().events, Contains("MoreGamesClick From=StoreButton"));
+  Tap("ClickBackButton");
+  WaitForScene("Menu", 1);
+}
+
+TEST_F(StoreTest, TheBarFeaturesTheTappedGameAndOpensBarLinks) {
+  OfferFive();
+  EnterStore(BarBox(1));
+  EXPECT_EQ(Shelves(), "B|ACD|E|");
+  EXPECT_EQ(PictureOf(kFeatured), Utilities::GetDefaultFeatured().name());
+  EXPECT_TRUE(Logged("[KVX-CrossPromo] Game featured not retrieved:  - FAIL"));
+  Tap(ButtonOf(kFeatured));
+  Tap("ClickMoreGames");
+  EXPECT_EQ(Opened().at(0), "https://example.org/B?pcn=CP_BNR.My%2bGame&pscn=B");
+  EXPECT_THAT(analytics().events,
+              testing::IsSupersetOf({"BannerClick Game=B", "MoreGamesClick From=B"}));
+
+  Back();
+  EnterStore();
+  EXPECT_EQ(Shelves(), "C|ABD|E|");
+}
+
+TEST_F(StoreTest, ABannerKeepsItsLanguageWhileTheLabelsFollowTheApp) {
+  OfferFive();
+  EnterStore();
+  Back();
+  BootToMenu();
+  Localization::Instance->SetLanguage(Language::German);
+  ScrollTo("CrossPromo_Button");
+  EXPECT_EQ(TextOf("CrossPromo_Button"), "Mehr Spiele");
+  EnterStore();
+  EXPECT_EQ(TextOf("ClickMoreGames"), "Mehr Spiele");
+  EXPECT_EQ(PictureOf(kFeatured), "brand/logo");
+}
+
+TEST_F(StoreTest, TheWayBackLeadsToTheStoredSceneOrElseTheMenu) {
+  BootToMenu();
+  EXPECT_EQ(Prefs().GetString(Utilities::_PP_backSceneKey), "Menu");
+  engine().scenes().Add("Other", [](Node&) {});
+  for (const std::string stored : {"Other", "", "Nowhere", kStore}) {
+    engine().scenes().Load(kStore);
+    Step(0.1);
+    Prefs().SetString(Utilities::_PP_backSceneKey, stored);
+    Back();
+    EXPECT_EQ(SceneName(), stored == "Other" ? "Other" : "Menu") << stored;
+  }
+}
+
+TEST_F(StoreTest, ALandscapeScreenIsUprightForTheVisit) {
+  host().display().SetOrientation(ScreenOrientation::LandscapeLeft);
+  EnterStore();
+  EXPECT_EQ(host().display().Orientation(), ScreenOrientation::Portrait);
+  Back();
+  EXPECT_EQ(host().display().Orientation(), ScreenOrientation::LandscapeLeft);
+}
+
+TEST_F(StoreTest, ABoxWaitsForItsPictureAndADownloadEndsWithItsBox) {
+  Offer({Game("A", 1, {{"Icon", {"https://example.org/a.png"}}})});
+  images().sprites["https://example.org/a.png"] = "brand/logo";
+  images().Hold();
+  EnterStore();
+  Back();
+  EnterStore();
+  EXPECT_FALSE(CanTap(ButtonOf(Box(0))));
+  images().Release();
+  Step(0.6);
+  EXPECT_EQ(PictureOf(Box(0)), "brand/logo");
+  EXPECT_TRUE(CanTap(ButtonOf(Box(0))));
+}
+
+TEST_F(StoreTest, AHostileOfferReachesNeitherTheDownloaderNorTheBrowser) {
+  std::string endless;
+  while (endless.size() < 5000) endless += "ж";
+  Offer({Game("A", 1, {{"Icon", {"file:///etc/passwd"}}, {"Android_URL", "javascript:alert(1)"}}),
+         Game("B", 2,
+              {{"Icon", {"asset:../../../etc/passwd"}}, {"Titles", Pairs({{"EN", endless}})}}),
+         Game("C", 0, {{"Icon", Document::array()}, {"Titles", nullptr}})},
+        "file:///bin/sh");
+  EnterStore();
+  for (int index = 0; index < 3; ++index)
+    EXPECT_EQ(PictureOf(Box(index)), Utilities::GetDefaultIcon().name());
+  EXPECT_TRUE(Logged("[KVX-CrossPromo] Game icon not retrieved: file:///etc/passwd - FAIL"));
+  EXPECT_THAT(images().requested, IsEmpty());
+  EXPECT_THAT(BrokenTexts(), IsEmpty());
+  EXPECT_THAT(TextOf(Box(1)), testing::EndsWith("ж…"));
+  Tap(ButtonOf(Box(0)));
+  Tap("ClickMoreGames");
+  EXPECT_THAT(Opened(),
+              ElementsAre("https://store.example.org/store/apps/details?id=A&pscn=StoreButton"));
+  EXPECT_TRUE(Logged(R"(Ignored "file:///bin/sh")"));
+}
+
+TEST_F(StoreTest, TheSampleIsWholeAndLegibleInEveryLanguageOnTheNarrowestScreen) {
+  Resize({414, 900});
+  BootToMenu();
+  for (const Language language : Localization::Instance->languages()) {
+    SCOPED_TRACE(NameOf(language));
+    Localization::Instance->SetLanguage(language);
+    EnterStore();
+    EXPECT_THAT(BrokenTexts(), IsEmpty());
+    for (Text* text : Stage().FindAll<Text>()) EXPECT_GE(text->FittedSize(), 14) << text->text();
+    Back();
+  }
+  EXPECT_FALSE(Logged("KVX"));
+}
+
+class ServedStoreTest : public StoreTest {
+ protected:
+  void Assemble() override {
+    StoreTest::Assemble();
+    Clients& clients = host().clients();
+    const Clients scripted = clients;
+    InstallLocalClients(host(), {folder.path(), server.UrlOf("/values")});
+    const Clients local = std::exchange(clients, scripted);
+    clients.remoteConfig = local.remoteConfig;
+    clients.images = local.images;
+  }
+
+  /// The clients must be gone before their folder is.
+  void TearDown() override { Restart(); }
+
+  TemporaryFolder folder;
+  LoopbackServer server;
+};
+
+TEST_F(ServedStoreTest, AnOfferAndItsPicturesComeOverHttp) {
+  std::string png;
+  ASSERT_FALSE(DiskFiles(AssetsFolder()).Read("art/brand/icon.png", png));
+  const Document games{Game("A", 1, {{"Icon", {server.Serve("/a.png", {png})}}}),
+                       Game("B", 2, {{"Icon", {server.Serve("/b.png", {.held = true})}}})};
+  server.Serve("/values", {Document{{"CrossPromoOffer", {{"GameInfoList", games}}},
+                                    {"CrossPromoList", {{{"prob", 1}}}}}
+                               .dump()});
+  ASSERT_TRUE(
+      StepUntilInRealTime(*this, [&] { return Logged("[FirebaseManager.Initialize]: PASS"); }));
+  EnterStore(BarBox(0));
+  ASSERT_TRUE(StepUntilInRealTime(*this, [&] { return CanTap(ButtonOf(Box(0))); }));
+  EXPECT_THAT(PictureOf(Box(0)), testing::StartsWith("downloaded/"));
+  EXPECT_EQ(server.Requests("/a.png"), 1);
+  Tap(ButtonOf(Box(0)));
+  EXPECT_THAT(Opened(), ElementsAre("https://example.org/A?pcn=CP_BNR.&pscn=A"));
+}
+
+}  // namespace
+}  // namespace recollect
