@@ -2,6 +2,8 @@
 
 #include "app/menu_scene.h"
 #include "app/start_scenes.h"
+#include "daily/challenge_results.h"
+#include "daily/challenge_start.h"
 #include "engine/engine.h"
 #include "games/faces_and_names/scene.h"
 #include "games/pairs_of_cards/scene.h"
@@ -38,6 +40,8 @@ void AddAppScenes(Engine& engine) {
   scenes.Add(scene::kLoading, [](Node& root) { AddBackground(root); });
   scenes.Add(scene::kMenu, BuildMenuScene);
   scenes.Add(Utilities::_DefaultCrossPromoStoreSceneName, BuildCrossPromoStoreScene);
+  scenes.Add(scene::kDailyChallenge, BuildDailyChallengeScene);
+  scenes.Add(scene::kDailyResults, BuildDailyResultsScene);
   for (const auto& [game, build] : GameScenes()) scenes.Add(MemberName(game), build);
 }
 

@@ -4,6 +4,7 @@
 #include "analytics/event_senders.h"
 #include "analytics/firebase_manager.h"
 #include "analytics/singular_manager.h"
+#include "app/deep_link.h"
 #include "daily/daily_manager.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
@@ -124,6 +125,7 @@ void AddManagers(Node& root) {
           ManagerTemplate("DailyManager", AddPlain<DailyManager>),
           ManagerTemplate("Rating", AddRating),
           ManagerTemplate("ScheduledPopups", AddScheduledPopups),
+          ManagerTemplate("DeepLinks", AddPlain<ProcessDeepLinkManager>),
       });
 }
 

@@ -1,6 +1,7 @@
 #include "app/menu_scene.h"
 
 #include "app/managers.h"
+#include "daily/menu_entries.h"
 #include "engine/grid_layout.h"
 #include "foundation/exit_popup.h"
 #include "promotion/menu_pieces.h"
@@ -30,24 +31,28 @@ Node& AddGamesGrid(Node& column) {
 void BuildMenuScene(Node& root) {
   AddManagers(root);
   AddBackground(root);
-  auto& menu = root.Add<Menu>();
 
   ScrollView& list =
       AddScrollColumn(root, "List", {kMargin, kMargin, kHeaderHeight + kMargin, kMargin});
   Node& column = list.content();
-  menu.gamesContainer_ = AddGamesGrid(column);
+  AddDailyEntries(root, column);
+  Node& games = AddGamesGrid(column);
   AddPromotions(column);
 
   auto& sweep = list.node().Add<MenuScrollAnimation>();
   sweep._scrollRect = list;
   sweep._duration = kSweepSeconds;
-  menu.menuScrollAnimation_ = sweep;
 
   Node& header = AddHeader(root, "");
   TitleOf(header).Set("Recollect");
   AddIconButton(header, "OpenSettings", "settings", Side::Right)
       .OnTap(AddSettingsPopup(root), &Popup::Open);
   AddExitPopup(root);
+
+  // Last, so that the daily goal has been checked by the time that a link opens its screens.
+  auto& menu = root.AddChild("Start").Add<Menu>();
+  menu.gamesContainer_ = games;
+  menu.menuScrollAnimation_ = sweep;
 }
 
 }  // namespace recollect

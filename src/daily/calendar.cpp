@@ -40,7 +40,8 @@ Node& AddArrow(Node& bar, std::string name, Side side, Ctrl_CalendarioDaily& cal
   return AddRoundButton(bar, std::move(name), left ? "back" : "forward", palette::kMainSoft,
                         palette::kMainDeep)
       .WithClick()
-      .OnTap(calendar, left ? &Ctrl_CalendarioDaily::ClickAntMes : &Ctrl_CalendarioDaily::ClickSigMes)
+      .OnTap(calendar,
+             left ? &Ctrl_CalendarioDaily::ClickAntMes : &Ctrl_CalendarioDaily::ClickSigMes)
       .node()
       .Place(left ? anchor::kLeft : anchor::kRight, {0, 0}, {kTouch, kTouch});
 }
@@ -97,7 +98,9 @@ void Ctrl_CalendarioDaily::IniciarCalendario() {
   imgFlechaSig->SetOpacity(shown_ < latest_ ? 1 : kDimmed);
 
   gLayout->DestroyChildren();
-  const auto addCell = [this] { return gLayout->Instantiate(pfDiaCalendario).Get<Ctrl_DiaCalendario>(); };
+  const auto addCell = [this] {
+    return gLayout->Instantiate(pfDiaCalendario).Get<Ctrl_DiaCalendario>();
+  };
   for (int blank = 0; blank < first.Weekday(); ++blank) addCell()->SetVacio();
   for (int day = 1; day <= first.DaysInMonth(); ++day) {
     addCell()->Actualizar(first.year, first.month, day);

@@ -29,8 +29,9 @@ class Ctrl_DiaCalendario : public Component {
 class Ctrl_CalendarioDaily : public Component {
  public:
   /// The text codes of the months.
-  static constexpr std::array meses{"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
-                                    "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+  static constexpr std::array meses{"Enero",      "Febrero", "Marzo",     "Abril",
+                                    "Mayo",       "Junio",   "Julio",     "Agosto",
+                                    "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
   /// Forward as far as this month, and back as far as that of the first run.
   void ClickSigMes() { ShowMonth(shown_ + 1); }

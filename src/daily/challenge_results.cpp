@@ -20,7 +20,8 @@ Ctrl_PuntosJuegoDaily& AddResultRow(Node& list, int slot) {
   row.imgIcono = AddImage(row.imgFondo->node().DockLeft(54, {5, 0, 5, 5 + kLip}), "Icon", {});
   row.txtNombreJuego = AddText(node, "Name", type::kBody.Sized(17).Aligned(anchor::kLeft));
   row.txtNombreJuego->node().Fill({70, 64, 0, kLip});
-  row.txtPuntos = AddText(node, "Points", type::kTitle.Colored(palette::kMain).Aligned(anchor::kRight));
+  row.txtPuntos =
+      AddText(node, "Points", type::kTitle.Colored(palette::kMain).Aligned(anchor::kRight));
   row.txtPuntos->node().DockRight(48, {0, 14, 0, kLip});
   return row;
 }

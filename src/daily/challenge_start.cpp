@@ -46,13 +46,14 @@ void BuildDailyChallengeScene(Node& root) {
       .OnTap(screen, &Ctrl_DailyChallenge::ClickHome);
   AddCalendar(root).DockTop(kCalendarHeight, {kMargin, kMargin, kCalendarTop});
 
-  Node& note = root.AddChild("Note").DockTop(kMascotSize, {8, kMargin, kCalendarTop + kCalendarHeight + 14});
+  Node& note =
+      root.AddChild("Note").DockTop(kMascotSize, {8, kMargin, kCalendarTop + kCalendarHeight + 14});
   const bool finished = challenge::IsFinished(Today());
   AddImage(note, "Quillo", Sprite(finished ? "daily/mascot_cheering" : "daily/mascot_waving"))
       .node()
       .DockLeft(kMascotSize);
   screen.txtScore = AddText(note, "Score", finished ? type::kTitle : type::kHeading.Sized(17));
-  screen.txtScore->node().Fill({.left = kMascotSize + 4});
+  screen.txtScore->node().Fill({kMascotSize + 8, 8});
 
   AddTextButton(root, "Play", "play", ButtonLook::Action)
       .OnTap(screen, &Ctrl_DailyChallenge::Play)

@@ -42,17 +42,22 @@ void AddDailyChallengeButton(Node& column) {
   button.OnTap(node.Add<Ctrl_ButtonDailyChallenge>(), &Ctrl_ButtonDailyChallenge::Click);
 
   Node& face = button.face();
-  AddImage(face, "Calendar", Sprite("daily/calendar")).node().Place(anchor::kLeft, {11, 0}, {56, 56});
+  AddImage(face, "Calendar", Sprite("daily/calendar"))
+      .node()
+      .Place(anchor::kLeft, {11, 0}, {56, 56});
   Node& words = face.AddChild("Words").Fill({76, 38, 10, 6});
-  AddLabel(words, "Title", "daily_challengue", type::kHeading.Sized(20).Aligned(anchor::kLeft).OnOneLine())
+  AddLabel(words, "Title", "daily_challengue",
+           type::kHeading.Sized(20).Aligned(anchor::kLeft).OnOneLine())
       .node()
       .DockTop(30);
-  AddLabel(words, "Note", "challenge_note", type::kCaption.Colored(palette::kInk).Aligned(anchor::kLeft))
+  AddLabel(words, "Note", "challenge_note",
+           type::kCaption.Colored(palette::kInk).Aligned(anchor::kLeft))
       .node()
       .Fill({.top = 28});
   AddIcon(face, "forward", palette::kInk, 0).node().Place(anchor::kRight, {-10, 0}, {26, 26});
 
-  node.Add<Ctrl_BotDaily>().objDone = AddMark(face, true, 34).Place(anchor::kRight, {-6, 0}, {34, 34});
+  node.Add<Ctrl_BotDaily>().objDone =
+      AddMark(face, true, 34).Place(anchor::kRight, {-6, 0}, {34, 34});
   node.Add<Animator>().AddClip("mover").Curve("Face/Icon", Property::OffsetX,
                                               {{0, 0}, {0.15f, 4}, {0.4f, 0}});
 }

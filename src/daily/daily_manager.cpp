@@ -152,6 +152,7 @@ void DailyManager::CheckCompletion() {
     SetDayAsCompleted(true);
     return;
   }
+  DayCompleted = true;
   Prefs().SetInt(GetDailyCompletedKeyFromDateTime(today_), 1);
   Prefs().SetInt(GetDayCompletedKeyFromDateTime(today_), 1);
   OnGoalReached.Raise();

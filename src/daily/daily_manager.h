@@ -38,6 +38,8 @@ class DailyManager : public Singleton<DailyManager> {
   void ChangeGoal(int streakDaysGoal);
   /// Choosing it would change nothing. A lost streak is not current.
   bool IsCurrentGoal(int streakDaysGoal) const;
+  /// A goal was chosen, and has not been lost since.
+  bool IsStreakRunning() const { return DailyEnabled && !DailyFailed; }
   int GetStreakDaysGoal() const { return streakDaysGoal_; }
   int GetCurrentStreakDays() const { return currentStreakDays_; }
 

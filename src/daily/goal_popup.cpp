@@ -1,5 +1,7 @@
 #include "daily/goal_popup.h"
 
+#include <algorithm>
+
 #include "daily/daily_manager.h"
 #include "engine/text.h"
 #include "foundation/audio_manager.h"
@@ -9,8 +11,18 @@ namespace {
 
 constexpr float kOverlayAlpha = 0.7f;
 
-/// The engine tints a button, so its other states are shades of `buttonColor`.
-void ChangeButtonColor(const Button& button, Color buttonColor, Color textColor) {
+/// The tint that makes `color` lighter by that much in each channel.
+Color TintFor(Color color, float lighter) {
+  const auto factor = [lighter](float channel) {
+    return channel > 0 ? std::clamp(channel + lighter, 0.0f, 1.0f) / channel : 1;
+  };
+  return {factor(color.r), factor(color.g), factor(color.b)};
+}
+
+void ChangeButtonColor(Button& button, Color buttonColor, Color textColor) {
+  constexpr float kShade = 0.05f;
+  button.SetColors(
+      {.highlighted = TintFor(buttonColor, kShade), .pressed = TintFor(buttonColor, -kShade)});
   button.tinted()->SetColor(buttonColor);
   for (Text* text : button.node().FindAll<Text>()) text->SetColor(textColor);
 }
@@ -40,7 +52,7 @@ void DailyGoalPopUp::SetGoalDays(int days) {
 
 void DailyGoalPopUp::ResetChosenDaily() { SetGoalDays(kGoalDays.front()); }
 
-void DailyGoalPopUp::SelectButton(const Button& chosen) const {
+void DailyGoalPopUp::SelectButton(Button& chosen) const {
   for (const auto& button : _goalButtons) {
     ChangeButtonColor(*button, _buttonBackgroundColor, _buttonForegroundColor);
   }

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "daily/mountains.h"
-#include "engine/button.h"
 #include "engine/audio_source.h"
+#include "engine/button.h"
 #include "foundation/popup.h"
 
 namespace recollect {
@@ -44,7 +44,7 @@ class DailyGoalPopUp : public Popup {
  private:
   void OnCreate() override;
 
-  void SelectButton(const Button& chosen) const;
+  void SelectButton(Button& chosen) const;
   void ShowConfirmPopUp();
   void HideConfirmPopUp();
   Tween AnimateConfirmation(float from, float to, Ease ease);

@@ -15,8 +15,12 @@ Mountains& AddView(Node& card) {
   constexpr float kHeight = 176;
   constexpr float kMeadowHeight = 2 * kCorner;
   Node& view = AddShape(card, "View", kSkyColor, kCorner).node().SetHeight(kHeight);
-  AddImage(view, "Cloud", Sprite("daily/cloud")).node().Place(anchor::kTopLeft, {14, -26}, {60, 26});
-  AddImage(view, "Cloud", Sprite("daily/cloud")).node().Place(anchor::kTopRight, {-16, -14}, {44, 20});
+  AddImage(view, "Cloud", Sprite("daily/cloud"))
+      .node()
+      .Place(anchor::kTopLeft, {14, -26}, {60, 26});
+  AddImage(view, "Cloud", Sprite("daily/cloud"))
+      .node()
+      .Place(anchor::kTopRight, {-16, -14}, {44, 20});
   AddShape(view, "Meadow", kMeadowColor, kCorner).node().DockBottom(kMeadowHeight);
   Mountains& mountains = AddMountains(view.AddChild("Room").Fill({0, 0, 4, kCorner}));
   mountains.node().Add<ScaleToFit>();
@@ -30,7 +34,9 @@ void AddGoalButtons(Node& card, DailyGoalPopUp& popup) {
     const std::string number = std::to_string(days);
     PushButton& button = AddSlabButton(row, "Goal_" + number, palette::kMainSoft);
     button.OnTap(popup, [&popup, days] { popup.SetGoalDays(days); });
-    AddText(button.face(), "Number", type::kFigure.Sized(28), number).node().DockTop(42, {.top = 2});
+    AddText(button.face(), "Number", type::kFigure.Sized(28), number)
+        .node()
+        .DockTop(42, {.top = 2});
     AddLabel(button.face(), "Unit", "daily_days_" + number, type::kBody)
         .node()
         .DockBottom(24, {.bottom = 6});

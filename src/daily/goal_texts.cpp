@@ -35,10 +35,11 @@ void DailySetText::OnStart() {
 void DailySetText::ApplyText(const std::string& text) {
   const DailyManager& daily = *DailyManager::Instance;
   std::string filled = ReplaceAll(text, "<dailyGameName>", TargetGameName());
-  for (const auto& [placeholder, value] : {std::pair{"<days>", daily.GetStreakDaysGoal()},
-                                           {"<streakDay>", StreakDayToShow()},
-                                           {"<dailyTarget>", daily.GetRealTargetValue()},
-                                           {"<dailyTarget2>", daily.GetRealSecondaryTargetValue()}}) {
+  for (const auto& [placeholder, value] :
+       {std::pair{"<days>", daily.GetStreakDaysGoal()},
+        {"<streakDay>", StreakDayToShow()},
+        {"<dailyTarget>", daily.GetRealTargetValue()},
+        {"<dailyTarget2>", daily.GetRealSecondaryTargetValue()}}) {
     filled = ReplaceAll(filled, placeholder, std::to_string(value));
   }
   SetTextColorChange::ApplyText(filled);

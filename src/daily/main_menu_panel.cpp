@@ -13,7 +13,8 @@ constexpr float kDateCheckSeconds = 1;
 
 Node& AddScreen(Node& face, std::string name, std::string titleCode) {
   Node& screen = face.AddChild(std::move(name)).Fill(kBesideIcon);
-  AddDailyText(screen, "Title", std::move(titleCode), type::kBody.Sized(17).Aligned(anchor::kLeft).OnOneLine())
+  AddDailyText(screen, "Title", std::move(titleCode),
+               type::kBody.Sized(17).Aligned(anchor::kLeft).OnOneLine())
       .node()
       .DockTop(26);
   return screen;
@@ -34,7 +35,10 @@ void DailyMainMenuPanel::OnCreate() {
 void DailyMainMenuPanel::OnStart() {
   originalColor = buttonImage->color();
   // Midnight may pass while the menu is open.
-  StartTween().Wait(kDateCheckSeconds).Call([] { DailyManager::Instance->CheckIfDailyFailed(); }).Loop();
+  StartTween()
+      .Wait(kDateCheckSeconds)
+      .Call([] { DailyManager::Instance->CheckIfDailyFailed(); })
+      .Loop();
 }
 
 void DailyMainMenuPanel::UpdateScreen() {
@@ -71,7 +75,7 @@ DailyMainMenuPanel& AddDailyMainMenuPanel(Node& column) {
   // On the panel itself, so that it starts whichever screen shows.
   auto& bar = button.node().Add<DailyProgressBar>();
   panel._progressScreen = AddScreen(face, "Running", "daily_day_of");
-  AddProgressRow(*panel._progressScreen, bar, 76).DockBottom(26, {.bottom = 4});
+  AddProgressRow(*panel._progressScreen, bar, 80).DockBottom(26, {.bottom = 4});
 
   panel._dayCompletedScreen = AddScreen(face, "Completed", "daily_day_of");
   AddNote(*panel._dayCompletedScreen, "daily_done_today", palette::kRight).Fill({0, 36, 24, 0});

@@ -11,40 +11,30 @@
 namespace recollect {
 namespace {
 
-/// The bends of a path from the foot to the summit, in the drawing's own coordinates (y down).
-using Trail = std::vector<Vec2>;
-
-Trail TrailOf(std::size_t level) {
-  const std::array<Trail, kGoalDays.size()> trails{
-      Trail{{92, 198}, {190, 156}, {132, 126}, {150, 88}},
-      Trail{{84, 194}, {208, 166}, {112, 134}, {174, 110}, {152, 70}},
-      Trail{{66, 199}, {228, 184}, {96, 150}, {196, 124}, {128, 98}, {150, 54}},
-  };
+/// The camps from the foot to the summit, from the mountain's centre.
+std::vector<Vec2> TrailOf(std::size_t level) {
+  // clang-format off
+  const std::array<std::vector<Vec2>, kGoalDays.size()> trails{{
+      {{-52, -84}, {36, -40}, {0, 20}},
+      {{-66, -82}, {-6, -76}, {54, -58}, {10, -38}, {-34, -18}, {16, 2}, {2, 40}},
+      {{-84, -88}, {-46, -88}, {-8, -86}, {30, -83}, {68, -74}, {42, -50}, {4, -50},
+       {-34, -46}, {-48, -16}, {-10, -14}, {28, -10}, {18, 20}, {-16, 24}, {0, 56}},
+  }};
+  // clang-format on
   return trails.at(level);
-}
-
-float LengthOf(const Trail& trail) {
-  float length = 0;
-  for (std::size_t i = 1; i < trail.size(); ++i) length += glm::distance(trail[i - 1], trail[i]);
-  return length;
-}
-
-/// From the mountain's centre, y up.
-Vec2 PointAlong(const Trail& trail, float distance) {
-  Vec2 point = trail.back();
-  for (std::size_t i = 1; i < trail.size(); ++i) {
-    const float leg = glm::distance(trail[i - 1], trail[i]);
-    if (distance <= leg) {
-      point = Lerp(trail[i - 1], trail[i], distance / leg);
-      break;
-    }
-    distance -= leg;
-  }
-  return (point - kMountainSize / 2.0f) * Vec2{1, -1};
 }
 
 Node& AddDisc(Node& parent, std::string name, Color color, float size) {
   return AddShape(parent, std::move(name), color, kRound).node().Centre({size, size});
+}
+
+void AddFootprints(Node& trail, Vec2 from, Vec2 to) {
+  constexpr float kStride = 8;
+  const int steps = static_cast<int>(glm::distance(from, to) / kStride);
+  for (int step = 1; step < steps; ++step) {
+    AddDisc(trail, "Footprint", palette::kPaper, 4)
+        .SetPosition(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+  }
 }
 
 Node& AddCampAhead(Node& trail) {
@@ -67,29 +57,21 @@ std::size_t GoalLevelOf(int days) {
 }
 
 void Mountains::Show(int goalDays, int today) const {
-  constexpr float kFootprintSpacing = 9;
   constexpr float kPassedCampSize = 22;
   const std::size_t level = GoalLevelOf(goalDays);
   node().Get<Image>()->SetSprite(Sprite("daily/mountain_" + std::to_string(level + 1)));
   node().DestroyChildren();
 
-  const Trail trail = TrailOf(level);
-  const float length = LengthOf(trail);
-  for (int step = 0; step < static_cast<int>(length / kFootprintSpacing); ++step) {
-    AddDisc(node(), "Footprint", palette::kPaper, 4)
-        .SetPosition(PointAlong(trail, static_cast<float>(step) * kFootprintSpacing));
+  const std::vector<Vec2> camps = TrailOf(level);
+  const int count = static_cast<int>(camps.size());
+  for (int i = 1; i < count; ++i) AddFootprints(node(), camps[i - 1], camps[i]);
+  // A stored goal that is not on offer has more or fewer days than its trail has camps.
+  const int reached = goalDays > 0 ? std::min(today, goalDays) * count / goalDays : 0;
+  for (int i = 0; i < count; ++i) {
+    (i + 1 < reached ? AddMark(node(), true, kPassedCampSize) : AddCampAhead(node()))
+        .SetPosition(camps[i]);
   }
-
-  // A stored goal may be any number; the trail has room for the longest on offer.
-  const int camps = std::clamp(goalDays, 2, kGoalDays.back());
-  const auto placeOf = [&](int day) {
-    return PointAlong(trail, length * static_cast<float>(day - 1) / static_cast<float>(camps - 1));
-  };
-  for (int day = 1; day <= camps; ++day) {
-    (day < today ? AddMark(node(), true, kPassedCampSize) : AddCampAhead(node()))
-        .SetPosition(placeOf(day));
-  }
-  if (today > 0) AddTodaysCamp(node(), today).SetPosition(placeOf(today));
+  if (today > 0) AddTodaysCamp(node(), today).SetPosition(camps.at(std::max(reached, 1) - 1));
 }
 
 Mountains& AddMountains(Node& parent) {

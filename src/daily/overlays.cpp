@@ -1,5 +1,7 @@
 #include "daily/overlays.h"
 
+#include <utility>
+
 #include "daily/goal_texts.h"
 #include "daily/mountains.h"
 #include "engine/canvas.h"
@@ -27,7 +29,7 @@ DailyOverlay& AddOverlay(Node& parent, std::string name, const std::string& subj
   AddDailyText(content, "Message", "daily_" + subject + "_message",
                type::kHeading.Colored(palette::kQuiet).Aligned(anchor::kTop))
       .node()
-      .DockTop(100, {28, 28, 448});
+      .DockTop(100, {28, 28, 454});
   AddTextButton(content, "HideMenu", "daily_" + subject + "_button", ButtonLook::Action)
       .WithClick()
       .OnTap(overlay, &DailyOverlay::HideMenu)

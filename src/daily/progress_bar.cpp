@@ -67,7 +67,8 @@ Node& AddProgressRow(Node& parent, DailyProgressBar& bar, float countWidth) {
   Node& room = row.AddChild("Track").Fill({.right = countWidth});
   bar._slider = AddProgressBar(room, "Bar", palette::kRight);
   bar._slider->node().SetAnchors(anchor::kLeft, anchor::kRight).SetHeight(kThickness);
-  bar._checkmark = AddMark(room, true, kMarkSize).Place(anchor::kRight, {4, 0}, {kMarkSize, kMarkSize});
+  bar._checkmark =
+      AddMark(room, true, kMarkSize).Place(anchor::kRight, {4, 0}, {kMarkSize, kMarkSize});
   bar._progressText = AddText(
       row, "Count", type::kBody.Colored(palette::kQuiet).Aligned(anchor::kRight).OnOneLine());
   bar._progressText->node().DockRight(countWidth - 4);

@@ -3,6 +3,7 @@
 #include "daily/daily_manager.h"
 #include "daily/goal_popup.h"
 #include "daily/progress_bar.h"
+#include "engine/canvas.h"
 #include "theme/pieces.h"
 
 namespace recollect {
@@ -35,7 +36,8 @@ void AddMascot(Node& content) {
       .Place(anchor::kLeft, {-7, 0}, {18, 18})
       .SetRotation(45);
   AddShape(bubble, "Ground", palette::kWhite, kCorner);
-  auto& line = AddText(bubble, "Line", type::kBody).node().Fill({10, 10, 4, 4}).Add<QuilloSetText>();
+  auto& line =
+      AddText(bubble, "Line", type::kBody).node().Fill({10, 10, 4, 4}).Add<QuilloSetText>();
   line._textCodesUncompleted = {"quillo_go_1", "quillo_go_2", "quillo_go_3", "quillo_go_4"};
   line._textCodesCompleted = {"quillo_done_1", "quillo_done_2", "quillo_done_3"};
 }

@@ -16,15 +16,19 @@ constexpr Vec2 kCloseButtonOverhang{10, 20};
 
 }  // namespace
 
-Node& AddDialog(Node& parent, std::string titleCode) {
-  AddBackground(parent, palette::kScrim);
+Node& AddDialogCard(Node& parent, std::string titleCode) {
   Node& dialog = parent.AddChild("Dialog");
   Node& card = dialog.AddChild("Card").Centre({kDialogWidth, 0});
   card.Add<Slab>(palette::kWhite, kDialogCorner);
   card.Add<ListLayout>(
       List{.spacing = kDialogSpacing, .padding = kDialogPadding, .fitsContent = true});
   if (!titleCode.empty()) AddParagraph(card, "Title", std::move(titleCode), type::kTitle);
+  return card;
+}
 
+Node& AddDialog(Node& parent, std::string titleCode) {
+  AddBackground(parent, palette::kScrim);
+  Node& card = AddDialogCard(parent, std::move(titleCode));
   parent.Add<Animator>()
       .AddDefaultClip("Appear")
       .Curve("", Property::Opacity, {{0, 0}, {0.12f, 1}})
@@ -32,12 +36,16 @@ Node& AddDialog(Node& parent, std::string titleCode) {
   return card;
 }
 
-Node& AddPopupFrame(Popup& popup, std::string titleCode) {
+Node& AddPopupBody(Popup& popup) {
   Node& body = popup.node().AddChild("Body").Hide();
   popup.popupObject = body;
   popup._canvas = popup.node().Add<Canvas>();
   popup._raycaster = popup.node();
-  return AddDialog(body, std::move(titleCode));
+  return body;
+}
+
+Node& AddPopupFrame(Popup& popup, std::string titleCode) {
+  return AddDialog(AddPopupBody(popup), std::move(titleCode));
 }
 
 void AddCloseButton(Node& card, Popup& popup) {

@@ -18,6 +18,13 @@ Node& AddDialog(Node& parent, std::string titleCode);
 /// Makes the popup's node a dialog and wires the popup's body, canvas and touch receiver.
 Node& AddPopupFrame(Popup& popup, std::string titleCode);
 
+// The two halves of that, for a popup with an animation of its own.
+
+/// The hidden body, wired as above.
+Node& AddPopupBody(Popup& popup);
+/// The card alone; its parent is the node to animate.
+Node& AddDialogCard(Node& parent, std::string titleCode);
+
 /// A button "Close" on the corner of the card that `AddPopupFrame` returned.
 void AddCloseButton(Node& card, Popup& popup);
 

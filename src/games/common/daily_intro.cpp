@@ -1,5 +1,6 @@
 #include "games/common/daily_intro.h"
 
+#include "daily/challenge_widgets.h"
 #include "games/common/level_game.h"
 #include "theme/pieces.h"
 
@@ -11,6 +12,8 @@ Node& AddDailyIntro(Node& root, LevelGame& manager) {
   AddBackground(panel);
   AddIconButton(AddHeader(panel, "daily_challengue"), "PressHomeButton", "home", Side::Left)
       .OnTap(manager, &LevelGame::PressHomeButton);
+
+  AddRunStrip(panel).Place(anchor::kTop, {0, -kHeaderHeight - 14}, kRunStripSize);
 
   Node& card = AddCard(panel, "Card").DockTop(300, {kMargin, kMargin, 170});
   Node& ground = AddShape(card, "Ground", game.tint, kCorner - 4).node().Fill({8, 8, 8, 76});

@@ -1,5 +1,6 @@
 #include "games/common/game_screen.h"
 
+#include "daily/toast.h"
 #include "engine/canvas.h"
 #include "engine/stage.h"
 #include "games/common/board_fit.h"
@@ -134,6 +135,7 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   AddLevelFurniture(game, manager);
   Animator& animator = AddWinClips(game, manager);
 
+  AddDailyToast(root);
   manager.objInicioDaily = AddDailyIntro(root, manager);
   Tutorial_Script& tutorial = AddTutorialLayer(root, manager);
   manager.FadeInOut = AddFade(root, "FadeInOut", 0, manager, &LevelGame::ChangeLayerFromFade);
