@@ -4,6 +4,7 @@
 #include "host/common/command_line.h"
 #include "host/desktop/desktop_host.h"
 #include "host/services/local_clients.h"
+#include "host/services/watchdog.h"
 
 namespace recollect {
 namespace {
@@ -13,7 +14,9 @@ void Play(const Options& options) {
   if (!folder.OwnOrHandOver(options.link)) return;
 
   DesktopHost host(options, folder);
-  InstallLocalClients(host, {.dataFolder = folder.path(), .remoteConfig = options.remoteConfig});
+  InstallLocalClients(host, {.dataFolder = folder.path(),
+                             .remoteConfig = options.remoteConfig,
+                             .stuckSeconds = Watchdog::kStuckSeconds});
   Engine engine(host);
   AddAppScenes(engine);
   engine.Launch();

@@ -55,8 +55,9 @@ enum class AdEvent : std::uint8_t {
   Clicked,
   Closed,
   EarnedReward,
-  Count,
 };
+
+inline constexpr std::size_t kAdEventCount = static_cast<std::size_t>(AdEvent::EarnedReward) + 1;
 
 /// Goes with every report of an adapter.
 struct AdCallbackInfo {

@@ -7,8 +7,10 @@
 
 #include "ads/ad_phases.h"
 #include "ads/ad_requests.h"
+#include "ads/ads_debugger.h"
 #include "ads/consent_flow.h"
 #include "ads/network_table.h"
+#include "ads/system_control_kvx.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
@@ -37,9 +39,12 @@ void AdsManager::OnCreate() {
   OnConsentProcessCompleted.Subscribe(*this, &AdsManager::StartAds);
   consent_->OnFailed.Subscribe(*this, [this] { InitializationFail(); });
   phases_->OnStep.Subscribe(*this, &AdsManager::OnPhaseStep);
+  if (options_.detectANR) node().Add<SystemControlKVX>();
 }
 
-void AdsManager::OnStart() {}
+void AdsManager::OnStart() {
+  if (options_.enableDebugger) ShowDebugger();
+}
 
 void AdsManager::OnUpdate() { requests_->RunChecks(); }
 
@@ -55,7 +60,7 @@ void AdsManager::Initialize() {
 }
 
 void AdsManager::StartAds() {
-  networks_->Settle(false);
+  networks_->Settle(SystemControlKVX::Instance && SystemControlKVX::Instance->HadANR());
   const auto inUse = networks_->InUse();
   for (const auto& adapter : inUse) {
     adapter->OnSDKInitialized.Subscribe(*this, &AdsManager::PassOnceNetworksAreReady);
@@ -156,6 +161,17 @@ void AdsManager::LogAdNetworksUsed() const {
     LogInfo("{}\t->\t{}", NameOf(format), NameOf(GetAdsNetworkType(format)));
   }
 }
+
+void AdsManager::ShowDebugger() {
+  if (!debugger_) debugger_ = TreeTop().Instantiate(AddAdsDebugger);
+  debugger_->Show();
+}
+
+void AdsManager::HideDebugger() {
+  if (debugger_) debugger_->Hide();
+}
+
+bool AdsManager::isDebuggerActive() const { return debugger_ && debugger_->active(); }
 
 bool AdsManager::IsTablet() {
   const Display& display = TheHost().display();

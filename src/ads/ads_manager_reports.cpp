@@ -44,7 +44,6 @@ void AdsManager::OnAdEvent(AdFormat format, AdEvent event, const AdCallbackInfo&
       if (const auto reward = rewardedCallback_) reward();
       OnRewardEarned.Raise();
       break;
-    case AdEvent::Count: break;
   }
 }
 

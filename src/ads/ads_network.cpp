@@ -10,8 +10,6 @@
 namespace recollect {
 namespace {
 
-constexpr float kDpPerInch = 160;
-
 constexpr PerFormat<std::string_view> kOperationEndings = {
     {"Banner", "Interstitial", "Rewarded", "RewardedInterstitial", "AppOpenAd", "NativeAd"}};
 

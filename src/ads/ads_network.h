@@ -14,6 +14,8 @@ namespace recollect {
 class NativeAdDisplayObjects;
 struct NativeAdResources;
 
+inline constexpr float kDpPerInch = 160;
+
 /// The service shows an ad only after `IsAdLoaded` said yes, has one load in flight at a time, and
 /// never uses a format that `HasAd` denies. What an adapter leaves out is logged as an error.
 class AdsNetwork : public Component {

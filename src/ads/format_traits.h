@@ -14,7 +14,7 @@ struct FormatTraits {
 
   /// A report is logged as "[<tag>.<its entry of `events`>".
   std::string_view tag;
-  std::array<std::string_view, static_cast<std::size_t>(AdEvent::Count)> events;
+  std::array<std::string_view, kAdEventCount> events;
 
   Notification loaded = nullptr;
   Notification impression = nullptr;

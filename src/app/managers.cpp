@@ -1,9 +1,11 @@
 #include "app/managers.h"
 
 #include "ads/ads_manager.h"
+#include "ads/collapsible_banner_manager.h"
 #include "analytics/event_senders.h"
 #include "analytics/firebase_manager.h"
 #include "analytics/singular_manager.h"
+#include "app/advertising.h"
 #include "app/deep_link.h"
 #include "daily/daily_manager.h"
 #include "engine/engine.h"
@@ -16,7 +18,6 @@
 #include "foundation/network_manager.h"
 #include "foundation/popup_manager.h"
 #include "foundation/settings.h"
-#include "platform/clients.h"
 #include "promotion/menu_pieces.h"
 #include "shell/data_saver.h"
 #include "shell/dialogs.h"
@@ -70,12 +71,10 @@ void AddAnalytics(Node& node) {
                                           &NetworkDisconnectionEventSender::OnConnectionLost);
 }
 
-void AddAds(Node& node) { node.Add<AdsManager>(AdsOptions{.manualConsentShow = true}); }
-
 void AddStartOrder(Node& node) {
-  if (!TheHost().clients().consent) return;
   node.Add<InitializableSystemInitializationOrder>()._parallelInitializations = {
       {AdsManager::Instance, {FirebaseManager::Instance}, kAdsWaitSeconds},
+      {CollapsibleBannerManager::Instance, {FirebaseManager::Instance}, kAdsWaitSeconds},
   };
 }
 

@@ -5,13 +5,17 @@
 
 namespace recollect {
 
+class AdClient;
 class AnalyticsClient;
 class AttributionClient;
 class ConsentClient;
 class ImageClient;
+class MediationClient;
+class NotRespondingDetector;
 class PushClient;
 class RemoteConfigClient;
 class ReviewClient;
+class SharedPreferences;
 
 /// Filled by whoever sets up the host: with the local clients in the game, with scripted ones in
 /// a test. A client always answers in a later frame, never inside the call.
@@ -23,6 +27,10 @@ struct Clients {
   std::shared_ptr<ImageClient> images;
   std::shared_ptr<ReviewClient> review;
   std::shared_ptr<ConsentClient> consent;
+  std::shared_ptr<AdClient> ads;
+  std::shared_ptr<MediationClient> mediation;
+  std::shared_ptr<NotRespondingDetector> notResponding;
+  std::shared_ptr<SharedPreferences> sharedPreferences;
 };
 
 }  // namespace recollect

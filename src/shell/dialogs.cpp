@@ -1,5 +1,6 @@
 #include "shell/dialogs.h"
 
+#include "ads/ad_buttons.h"
 #include "foundation/exit_popup.h"
 #include "foundation/settings.h"
 #include "shell/rate_popup.h"
@@ -115,6 +116,8 @@ SettingsPopup& AddSettingsPopup(Node& parent) {
   popup.audioSwitch = AddSwitch(sound.face());
 
   AddLinks(card, popup);
+  card.Add<ModifyConsentButton>(
+      AddSettingButton(card, "ShowConsentForm", "settings_ad_consent", "shield").WithClick());
   AddText(card, "Version", type::kCaption).node().SetHeight(18).Add<SetVersionText>();
   return popup;
 }

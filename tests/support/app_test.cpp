@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "host/services/local_mediation_client.h"
 #include "shell/scene_loader.h"
+#include "support/scripted_ad_client.h"
 
 namespace recollect {
 
@@ -30,6 +32,12 @@ void AppTest::Assemble() {
     remoteConfig().values.try_emplace(key,
                                       value.is_string() ? value.get<std::string>() : value.dump());
   }
+  host().clients().ads = std::make_shared<ScriptedAdClient>();
+  host().clients().notResponding = std::make_shared<ScriptedDetector>();
+  // The second network, which a Russian locale chooses, does start: keep its ads away.
+  host().clients().mediation = std::make_shared<LocalMediationClient>(host());
+  remoteConfig().values.try_emplace("AdSettings", R"({"TimeNoAds": 1000000})");
+  AllowError("LEVELPLAY does not support ad format: APP_OPEN_AD");
   AddAppScenes(engine());
 }
 

@@ -13,6 +13,8 @@ struct LocalClientOptions {
   double maxDownloadSeconds = 20;
   /// For a virtual clock: the real time that frames may wait for a download (see `HttpFetcher`).
   double headStartSeconds = 0;
+  /// How long the main thread may be stuck before that is reported; 0 where frames run on command.
+  double stuckSeconds = 0;
 };
 
 /// Fills `host.clients()`. Called once, before the engine launches.

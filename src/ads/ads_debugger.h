@@ -1,0 +1,41 @@
+// The ads service's log on the screen, coloured by ad format. For development.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "ads/ad_types.h"
+#include "engine/node.h"
+#include "engine/text.h"
+
+namespace recollect {
+
+class AdsDebugger : public Component {
+ public:
+  static constexpr int kMaxLines = 300;
+
+  explicit AdsDebugger(Text& debugTexts) : debugTexts_(debugTexts) {}
+
+  /// The oldest prints go when there are more than `kMaxLines` lines.
+  void DebugPrint(const std::string& text, bool eraseFirst);
+  void ClearDebug();
+
+  static std::string_view GetTextColorString(AdFormat context);
+  /// As ".hh:mm:ss", without whole days.
+  static std::string GetTimeString(float seconds);
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAdsLog(const std::string& log, AdFormat context);
+
+  Ref<Text> debugTexts_;
+  std::deque<std::string> prints_;
+};
+
+/// A panel over the lower part of the screen.
+Node& AddAdsDebugger(Node& parent);
+
+}  // namespace recollect

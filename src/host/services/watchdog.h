@@ -1,0 +1,32 @@
+// Notices from a thread of its own when the main thread no longer gets to its posted work.
+#pragma once
+
+#include <memory>
+
+#include "platform/host.h"
+#include "platform/not_responding_detector.h"
+
+namespace recollect {
+
+class Watchdog : public NotRespondingDetector {
+ public:
+  static constexpr double kStuckSeconds = 5;
+
+  /// With a limit of 0 it never watches: for a host whose frames run only on command.
+  Watchdog(Host& host, double stuckSeconds);
+  ~Watchdog() override;
+
+  void Create(Listener listener) override { listener_ = std::move(listener); }
+  void Start() override;
+  void ForceANR() override;
+
+ private:
+  class Watcher;
+
+  Host& host_;
+  double stuckSeconds_;
+  Listener listener_;
+  std::unique_ptr<Watcher> watcher_;
+};
+
+}  // namespace recollect
