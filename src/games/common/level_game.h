@@ -167,6 +167,7 @@ class LevelGame : public Component {
   virtual void SetTutorialOpened(bool opened) = 0;
 
   void OnCreate() override;
+  void OnDestroy() override;
   void Initialize(bool fromFade);
   bool PressBackKey();
   /// Navigation is taken only in its own layer, and never during a fade.

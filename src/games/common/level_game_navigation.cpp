@@ -99,6 +99,11 @@ void LevelGame::StartLevel() {
   FadeToChangeLayer(Action::OpenLevel);
 }
 
+void LevelGame::OnDestroy() {
+  // A link can end the scene in the middle of a level.
+  if (AdsManager::Instance) AdsManager::Instance->HideBanner();
+}
+
 void LevelGame::PressLevelSelectorButton() {
   if (!Accepts(Layer::Game)) return;
   StoppedPlaying();
