@@ -13,6 +13,7 @@ namespace {
 constexpr Vec2 kWheelSize{300, 300};
 constexpr float kLargestScale = 2;
 constexpr float kHubSize = 58;
+constexpr float kHubFaceSize = 51;
 constexpr float kRimWidth = 12;
 constexpr Vec2 kStandSize{260, 270};
 constexpr Color kAlarm = Rgb(0xFF3B47);
@@ -94,7 +95,7 @@ TC_GamePanel& AddColorPanel(Node& parent, TC_PanelModes panelMode) {
   SeatLamps(panel, colors);
   AddImage(wheel, "Hub", Sprite("tap_colors/hub")).node().Centre(Vec2(kHubSize));
   panel.TimeBar = AddCountdownDial(wheel, "TimeBar");
-  panel.TimeBar->node().SetScale(kHubSize / kDialSize).Hide();
+  panel.TimeBar->node().SetScale(kHubFaceSize / kDialSize).Hide();
   panel.ErrorLight = AddErrorLight(wheel);
   return panel;
 }
