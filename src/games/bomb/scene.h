@@ -1,0 +1,10 @@
+// The scene "Bomb".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildBombScene(Node& root);
+
+}  // namespace recollect
