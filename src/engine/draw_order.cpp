@@ -8,6 +8,16 @@
 #include "engine/stage.h"
 
 namespace recollect {
+namespace {
+
+/// `point` is in the target's own space.
+bool Catches(const PlacedNode& placed, Vec2 point) {
+  if (!placed.LocalRect().Contains(point)) return false;
+  const Vec2 share = point / (placed.size / 2.0f);
+  return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
+}
+
+}  // namespace
 
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
@@ -47,8 +57,7 @@ PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
   const auto& nodes = Nodes();
   for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
     if (placed->target && placed->takesPointer && placed->clip.Contains(pixel) &&
-        placed->toPixels.Determinant() != 0 &&
-        placed->LocalRect().Contains(placed->toPixels.Unmap(pixel))) {
+        placed->toPixels.Determinant() != 0 && Catches(*placed, placed->toPixels.Unmap(pixel))) {
       return placed->target;
     }
   }

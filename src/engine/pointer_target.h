@@ -33,6 +33,9 @@ class PointerTarget : public Component {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable);
 
+  /// A round target catches the pointer only within the oval that fills its rectangle.
+  bool round() const { return round_; }
+  void SetRound(bool round) { round_ = round; }
   bool IsPressed() const { return pressed_; }
   bool IsHovered() const { return hovered_; }
   /// It acts on presses, rather than only keeping them out.
@@ -49,6 +52,7 @@ class PointerTarget : public Component {
   void SetState(bool PointerTarget::*flag, bool value);
 
   bool interactable_ = true;
+  bool round_ = false;
   bool pressed_ = false;
   bool hovered_ = false;
 };
