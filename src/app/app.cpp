@@ -6,6 +6,7 @@
 #include "daily/challenge_start.h"
 #include "engine/engine.h"
 #include "games/bomb/scene.h"
+#include "games/cooking_pizza/scene.h"
 #include "games/faces_and_names/scene.h"
 #include "games/pairs_of_cards/scene.h"
 #include "games/tap_colors/scene.h"
@@ -26,6 +27,7 @@ struct GameScene {
 std::vector<GameScene> GameScenes() {
   return {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
+      {MemoryGames::CookingPizza, BuildCookingPizzaScene},
       {MemoryGames::Bomb, BuildBombScene},
       {MemoryGames::FacesAndNames, BuildFacesAndNamesScene},
       {MemoryGames::TapColors, BuildTapColorsScene},

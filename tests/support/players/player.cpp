@@ -12,6 +12,7 @@ constexpr double kSecondsForResult = 1.2;
 bool PlayRounds(Player& player, MemoryGames game) {
   switch (game) {
     case MemoryGames::PairsOfCards: return PlayPairsOfCards(player);
+    case MemoryGames::CookingPizza: return PlayCookingPizza(player);
     case MemoryGames::Bomb: return PlayBomb(player);
     case MemoryGames::TapColors: return PlayTapColors(player);
     case MemoryGames::FacesAndNames: return PlayFacesAndNames(player);

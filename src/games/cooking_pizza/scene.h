@@ -1,0 +1,10 @@
+// The scene "CookingPizza".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildCookingPizzaScene(Node& root);
+
+}  // namespace recollect
