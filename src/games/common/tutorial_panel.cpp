@@ -9,6 +9,7 @@ namespace {
 constexpr float kCardInset = 10;
 constexpr float kNameHeight = 60;
 constexpr float kCaptionHeight = 84;
+constexpr float kMat = 8;
 constexpr float kButtonWidth = 240;
 
 Text& LabelOf(const PushButton& button) { return *button.face().FindFirst<Text>(); }
@@ -40,8 +41,14 @@ Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tin
   panel.caption = AddText(card, "Caption", type::kHeading);
   panel.caption->node().DockBottom(kCaptionHeight - 8, {kMargin, kMargin, 0, kLip + 4});
 
-  Node& ground = AddShape(card, "Ground", tint, kCorner).node();
-  ground.Fill({8, 8, kNameHeight, kCaptionHeight + kLip}).SetClips(true).SetTakesPointer(false);
+  Node& window = card.AddChild("Window").Fill({kMat, kMat, kNameHeight, kCaptionHeight + kLip});
+  Node& ground = window.AddChild("Ground").SetClips(true).SetTakesPointer(false);
+  panel.ground = AddShape(ground, "Setting", tint);
+  // Clipping is square, so a mat in the card's colour rounds the corners of the scenery.
+  AddShape(window, "Mat", palette::kWhite, kCorner + kMat)
+      .SetOutline(kMat + 1)
+      .node()
+      .Fill(Insets::All(-kMat));
   panel.demo = ground.AddChild("Demo").Centre(kDemoSize);
   panel.demo->Add<ScaleToFit>(1.15f);
 

@@ -22,6 +22,8 @@ class Tutorial_Script : public Component {
   Ref<PushButton> startButton;
   Ref<PushButton> continueButton;
   Ref<PushButton> closeButton;
+  /// Behind the stage and a little larger, in the game's tint; scenery goes under its node.
+  Ref<Shape> ground;
   /// Takes no pointer, and cuts off what reaches beyond it.
   Ref<Node> demo;
   Ref<Text> caption;
