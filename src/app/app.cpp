@@ -8,7 +8,10 @@
 #include "games/bomb/scene.h"
 #include "games/cooking_pizza/scene.h"
 #include "games/faces_and_names/scene.h"
+#include "games/find_the_new/scene.h"
 #include "games/pairs_of_cards/scene.h"
+#include "games/risky_road/scene.h"
+#include "games/shining_cells/scene.h"
 #include "games/tap_colors/scene.h"
 #include "promotion/store_scene.h"
 #include "promotion/utilities.h"
@@ -29,6 +32,9 @@ std::vector<GameScene> GameScenes() {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
       {MemoryGames::CookingPizza, BuildCookingPizzaScene},
       {MemoryGames::Bomb, BuildBombScene},
+      {MemoryGames::RiskyRoad, BuildRiskyRoadScene},
+      {MemoryGames::FindTheNew, BuildFindTheNewScene},
+      {MemoryGames::ShiningCells, BuildShiningCellsScene},
       {MemoryGames::FacesAndNames, BuildFacesAndNamesScene},
       {MemoryGames::TapColors, BuildTapColorsScene},
   };

@@ -14,6 +14,9 @@ bool PlayRounds(Player& player, MemoryGames game) {
     case MemoryGames::PairsOfCards: return PlayPairsOfCards(player);
     case MemoryGames::CookingPizza: return PlayCookingPizza(player);
     case MemoryGames::Bomb: return PlayBomb(player);
+    case MemoryGames::RiskyRoad: return PlayRiskyRoad(player);
+    case MemoryGames::FindTheNew: return PlayFindTheNew(player);
+    case MemoryGames::ShiningCells: return PlayShiningCells(player);
     case MemoryGames::TapColors: return PlayTapColors(player);
     case MemoryGames::FacesAndNames: return PlayFacesAndNames(player);
     default: return false;

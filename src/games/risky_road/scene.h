@@ -1,0 +1,10 @@
+// The scene "RiskyRoad".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildRiskyRoadScene(Node& root);
+
+}  // namespace recollect

@@ -1,0 +1,105 @@
+#include "games/shining_cells/manager.h"
+
+#include "engine/runtime.h"
+#include "foundation/localization.h"
+#include "games/common/aspect_factor.h"
+#include "games/common/status_line.h"
+
+namespace recollect {
+namespace {
+
+constexpr float kLeadInSeconds = 0.5f;
+
+}  // namespace
+
+SC_GameManager::SC_GameManager()
+    : LevelGameOf({.game = MemoryGames::ShiningCells, .prefix = "SC"}) {}
+
+void SC_GameManager::InitGame() {
+  rondaAct = 1;
+  sumaCeldas = 0;
+  sumaErroes = 0;
+  StartRound();
+  StartedPlaying();
+}
+
+void SC_GameManager::StartRound() {
+  inGameStatus_ = SC_InGameStatus::Starting;
+  canPressCell_ = false;
+  pressedCells_ = 0;
+  errors_ = 0;
+  Prompt("TC_memorize");
+  ShowRound(rondaAct, numRondas);
+  PopulatePanel();
+  StartRoutine(ShowLitCells());
+}
+
+void SC_GameManager::PopulatePanel() {
+  Node& container = house_->cellContainer_->node();
+  container.DestroyChildren();
+  cellsInGame_.clear();
+  for (const bool lit : DealLitCells(level(), Rng())) {
+    SC_Cell& cell = AddWindowCell(container, "Cell_" + std::to_string(cellsInGame_.size()));
+    cell.Deal(lit);
+    cell.button_->OnTap(cell, [this, &cell] { PressCell(cell); });
+    cellsInGame_.emplace_back(cell);
+  }
+  LayOutBoard();
+}
+
+void SC_GameManager::LayOutBoard() {
+  house_->FitAround(level().Side(),
+                    SC_CellResizer::ComputeCellSize(level().panelMode_, AspectFactor()));
+}
+
+Routine SC_GameManager::ShowLitCells() {
+  co_await Seconds(kLeadInSeconds);
+  for (const auto& cell : cellsInGame_) cell->ShowValueToMemorize();
+  PlaySound(lightsOnClip_);
+  inGameStatus_ = SC_InGameStatus::ShowTime;
+  co_await CountDown(static_cast<float>(level().showTime_));
+  TurnOffAllCells();
+}
+
+void SC_GameManager::TurnOffAllCells() {
+  for (const auto& cell : cellsInGame_) cell->TurnOff();
+  PlayTick();
+  inGameStatus_ = SC_InGameStatus::Playing;
+  canPressCell_ = true;
+  PrintCellsLeft();
+  OfferTutorial();
+}
+
+void SC_GameManager::PressCell(SC_Cell& cell) {
+  if (!canPressCell_ || inGameStatus_ != SC_InGameStatus::Playing || cell.IsPressed()) return;
+  cell.Press();
+  PlaySound(cell.IsLit() ? correctClip_ : failClip_);
+  ++pressedCells_;
+  if (!cell.IsLit()) ++errors_;
+  PrintCellsLeft();
+  CheckFinal();
+}
+
+void SC_GameManager::CheckFinal() {
+  if (pressedCells_ != level().litCells_ && errors_ == 0) return;
+  canPressCell_ = false;
+  for (const auto& cell : cellsInGame_) cell->ShowIfMissed();
+  sumaCeldas += level().litCells_;
+  sumaErroes += errors_;
+  if (rondaAct == numRondas) return FinishLevel(ShiningCellsScore(sumaCeldas, sumaErroes));
+  EndRound(errors_ == 0);
+  StartRoutine(SiguienteRonda());
+}
+
+Routine SC_GameManager::SiguienteRonda() {
+  co_await Seconds(kRoundPauseSeconds);
+  ++rondaAct;
+  StartRound();
+}
+
+void SC_GameManager::PrintCellsLeft() {
+  statusLine_->Say(Localization::Instance->GetText("SC_cellsleft") + " " +
+                   std::to_string(level().litCells_ - pressedCells_));
+}
+
+}  // namespace recollect

@@ -1,0 +1,51 @@
+// The flow of a level of shining cells: four patterns, each shown, darkened and tapped from memory.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "games/common/level_game.h"
+#include "games/shining_cells/cell.h"
+#include "games/shining_cells/house.h"
+#include "games/shining_cells/rules.h"
+
+namespace recollect {
+
+enum class SC_InGameStatus : std::uint8_t { Starting, ShowTime, Playing, TutorialOpened };
+
+class SC_GameManager : public LevelGameOf<SC_Level, SC_InGameStatus> {
+ public:
+  SC_GameManager();
+
+  Ref<SC_House> house_;
+  AudioClip lightsOnClip_{"shining_cells/lights_on"};
+  AudioClip correctClip_{"games/right"};
+  AudioClip failClip_{"games/wrong"};
+  int numRondas = 4;  ///< Rounds per level.
+
+ private:
+  void InitGame() override;
+  void OnScreenResized() override { LayOutBoard(); }
+
+  void StartRound();
+  void PopulatePanel();
+  void LayOutBoard();
+  Routine ShowLitCells();
+  void TurnOffAllCells();
+
+  void PressCell(SC_Cell& cell);
+  void CheckFinal();
+  /// The next round.
+  Routine SiguienteRonda();
+  void PrintCellsLeft();
+
+  std::vector<Ref<SC_Cell>> cellsInGame_;
+  bool canPressCell_ = false;
+  int pressedCells_ = 0;  ///< In this round.
+  int errors_ = 0;        ///< In this round, which the first one ends.
+  int rondaAct = 1;       ///< The round being played.
+  int sumaCeldas = 0;     ///< Lit cells of the finished rounds.
+  int sumaErroes = 0;     ///< Wrong taps of the finished rounds.
+};
+
+}  // namespace recollect

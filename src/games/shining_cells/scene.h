@@ -1,0 +1,10 @@
+// The scene "ShiningCells".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildShiningCellsScene(Node& root);
+
+}  // namespace recollect

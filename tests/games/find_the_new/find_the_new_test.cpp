@@ -1,0 +1,105 @@
+#include <set>
+
+#include "games/common/level_game.h"
+#include "games/find_the_new/rules.h"
+#include "support/game_test.h"
+
+namespace recollect {
+namespace {
+
+TEST(FindTheNewRulesTest, TheScoreIsTheShareFoundRoundedDown) {
+  EXPECT_EQ(FindTheNewScore(2, 3), 66);
+  EXPECT_EQ(FindTheNewScore(0, 0), 0);
+}
+
+TEST(FindTheNewRulesTest, ABoardOf21EndsAsOneOf24Does) {
+  for (const float k : {0.0f, 1.0f}) {
+    EXPECT_GT(FN_CellResizer::ComputeCellSize(21, k).endScale, 0);
+    EXPECT_EQ(FN_CellResizer::ComputeCellSize(21, k).endScale,
+              FN_CellResizer::ComputeCellSize(24, k).endScale);
+  }
+}
+
+TEST(FindTheNewRulesTest, ARowThatCannotBePlayedIsRefused) {
+  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3"}) {
+    LevelRow row(line);
+    FN_Level::Read(row);
+    EXPECT_NE(row.fault(), "") << line;
+  }
+}
+
+class FindTheNewTest : public GameTest {
+ protected:
+  FindTheNewTest() : GameTest(MemoryGames::FindTheNew) {}
+
+  std::set<std::string> Pictures() {
+    std::set<std::string> pictures;
+    for (const SeenNode& picture : FindAll("Body/Picture")) pictures.insert(picture.sprite);
+    return pictures;
+  }
+
+  std::size_t Columns() {
+    std::set<float> lefts;
+    for (const SeenNode& card : FindAll("Face/Body")) lefts.insert(card.rect.x);
+    return lefts.size();
+  }
+
+  /// The middles of the cards whose picture is, or is not, one of those.
+  std::vector<Vec2> Cards(const std::set<std::string>& pictures, bool among) {
+    std::vector<Vec2> found;
+    for (const SeenNode& picture : FindAll("Body/Picture")) {
+      if (pictures.contains(picture.sprite) == among) found.push_back(picture.rect.Centre());
+    }
+    return found;
+  }
+};
+
+TEST_F(FindTheNewTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
+
+TEST_F(FindTheNewTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 3, 8, 11, 18, 26, 30}); }
+
+TEST_F(FindTheNewTest, AnOldPictureEndsTheLevelWithTheShareFound) {
+  OpenLevel(6);
+  EXPECT_EQ(Play(1), 75);
+  Tap("PressRestartButton");
+  EXPECT_EQ(Play(4), 0);
+  EXPECT_EQ(host().audio().TimesPlayed("games/game_over"), 1);
+}
+
+TEST_F(FindTheNewTest, TheShownPicturesComeBackAmongNewOnesAndEachCardCountsOnce) {
+  OpenLevel(11);
+  const auto shown = Pictures();
+  EXPECT_EQ(shown.size(), 8U);
+  EXPECT_EQ(Columns(), 2U);
+
+  WaitFor("Card_0");
+  EXPECT_EQ(Pictures().size(), 12U);
+  EXPECT_EQ(Columns(), 3U);
+  const auto old = Cards(shown, true);
+  const auto fresh = Cards(shown, false);
+  ASSERT_EQ(fresh.size(), 4U);
+
+  for (const Vec2 card : {fresh[0], fresh[0], old[0], fresh[1], old[1]}) TapAt(card);
+  Step(1.5);
+  EXPECT_EQ(ShownScore(), 25);
+  EXPECT_EQ(FindAll("RightMark").size(), 1U);
+  EXPECT_EQ(FindAll("WrongMark").size(), 1U);
+}
+
+TEST_F(FindTheNewTest, ACurtainThatWasCutShortDoesNotReplaceTheNextLevelsPictures) {
+  OpenLevel(1);
+  WaitFor("BlueFade");
+  Back();
+  WaitAndTap("Level_1_Button");
+  Step(2);
+  EXPECT_TRUE(Sees("ShownCard_0"));
+
+  WaitFor("BlueFade");
+  TreeTop().FindFirst<LevelGame>()->PressRestartButton();
+  Step(2);
+  EXPECT_TRUE(Sees("ShownCard_0"));
+  EXPECT_EQ(Play(), 100);
+}
+
+}  // namespace
+}  // namespace recollect
