@@ -6,6 +6,7 @@
 #include "daily/challenge_start.h"
 #include "engine/engine.h"
 #include "games/bomb/scene.h"
+#include "games/bouncing_balls/scene.h"
 #include "games/cooking_pizza/scene.h"
 #include "games/faces_and_names/scene.h"
 #include "games/find_the_new/scene.h"
@@ -31,6 +32,7 @@ std::vector<GameScene> GameScenes() {
   return {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
       {MemoryGames::CookingPizza, BuildCookingPizzaScene},
+      {MemoryGames::BouncingBalls, BuildBouncingBallsScene},
       {MemoryGames::Bomb, BuildBombScene},
       {MemoryGames::RiskyRoad, BuildRiskyRoadScene},
       {MemoryGames::FindTheNew, BuildFindTheNewScene},

@@ -64,22 +64,27 @@ Routine TC_GameManager::Countdown() {
   PlayTick();
   panel_->TimeBar->node().Hide();
   panel_->TurnAllOff();
-  co_await ShowNextPhase();
+  co_await MemorizePreTime();
 }
 
-Routine TC_GameManager::ShowNextPhase() {
+Routine TC_GameManager::MemorizePreTime() {
   inGameStatus_ = TC_InGameStatus::ModelSequence;
   Prompt("TC_memorize");
   ++currentSequenceMax_;
   ShowRound(currentSequenceMax_ + 1, level().maxPhase_);
+  co_await Seconds(preModelSequenceTime_);
   for (sequenceIndex_ = 0; sequenceIndex_ <= currentSequenceMax_; ++sequenceIndex_) {
-    co_await Seconds(sequenceIndex_ == 0 ? preModelSequenceTime_ : modelSequence_DarkTime_);
-    const TC_GameColors color = sequence_[sequenceIndex_];
-    PlaySound(panel_->TurnOn(color).clip_);
-    co_await Seconds(modelSequence_LightTime_);
-    panel_->TurnOff(color);
+    if (sequenceIndex_ > 0) co_await Seconds(modelSequence_DarkTime_);
+    co_await ShowNextSequenceColor();
   }
   PlayersTurn();
+}
+
+Routine TC_GameManager::ShowNextSequenceColor() {
+  const TC_GameColors color = sequence_[sequenceIndex_];
+  PlaySound(panel_->TurnOn(color).clip_);
+  co_await Seconds(modelSequence_LightTime_);
+  panel_->TurnOff(color);
 }
 
 void TC_GameManager::PlayersTurn() {
@@ -117,7 +122,7 @@ void TC_GameManager::PressColor(TC_GameColors color) {
 
 void TC_GameManager::GoodSequence() {
   WithdrawTutorial();
-  StartRoutine(ShowNextPhase());
+  StartRoutine(MemorizePreTime());
 }
 
 void TC_GameManager::ComputeFinalScore() {

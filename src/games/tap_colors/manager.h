@@ -43,7 +43,9 @@ class TC_GameManager : public LevelGameOf<TC_Level, TC_InGameStatus> {
   /// Also puts the panel where the win clip starts.
   void SetWinAnimationCurves();
   Routine Countdown();
-  Routine ShowNextPhase();
+  /// Begins the next phase: a pause, and then its colours.
+  Routine MemorizePreTime();
+  Routine ShowNextSequenceColor();
   void PlayersTurn();
 
   bool TakesTaps() const;

@@ -72,9 +72,11 @@ void TC_GamePanel::TurnAllOff() {
   for (const auto& button : buttons_) button->TurnOff();
 }
 
-void TC_GamePanel::Discoteque(float secondsPerLight) { StartRoutine(Chase(secondsPerLight)); }
+void TC_GamePanel::Discoteque(float secondsPerLight) {
+  StartRoutine(TurnOnRandomDiscoLight(secondsPerLight));
+}
 
-Routine TC_GamePanel::Chase(float secondsPerLight) {
+Routine TC_GamePanel::TurnOnRandomDiscoLight(float secondsPerLight) {
   for (std::size_t i = 0;; i = (i + 1) % buttons_.size()) {
     buttons_[i]->TurnOn();
     co_await Seconds(secondsPerLight);

@@ -25,7 +25,7 @@ class TC_GamePanel : public Component {
   Ref<Node> ErrorLight;
 
  private:
-  Routine Chase(float secondsPerLight);
+  Routine TurnOnRandomDiscoLight(float secondsPerLight);
 };
 
 /// Named "GamePanel", and as large as its parent. Its lamps are dark and its time bar is hidden.

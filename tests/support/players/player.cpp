@@ -13,6 +13,7 @@ bool PlayRounds(Player& player, MemoryGames game) {
   switch (game) {
     case MemoryGames::PairsOfCards: return PlayPairsOfCards(player);
     case MemoryGames::CookingPizza: return PlayCookingPizza(player);
+    case MemoryGames::BouncingBalls: return PlayBouncingBalls(player);
     case MemoryGames::Bomb: return PlayBomb(player);
     case MemoryGames::RiskyRoad: return PlayRiskyRoad(player);
     case MemoryGames::FindTheNew: return PlayFindTheNew(player);
