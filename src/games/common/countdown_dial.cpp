@@ -10,6 +10,8 @@ namespace recollect {
 namespace {
 
 constexpr float kDialRing = 5;
+/// Of white around the ring, which would be lost against dark scenery.
+constexpr float kDialRim = 2;
 
 }  // namespace
 
@@ -30,8 +32,9 @@ bool CountdownDial::Print(float fill, int seconds) {
 CountdownDial& AddCountdownDial(Node& parent, std::string name) {
   Node& disc = AddShape(parent, std::move(name), palette::kWhite, kRound).node();
   auto& dial = disc.Centre({kDialSize, kDialSize}).Add<CountdownDial>();
-  AddShape(disc, "Track", palette::kMainSoft, kRound).SetOutline(kDialRing);
-  dial.ring_ = AddShape(disc, "Dial", palette::kMain, kRound).SetOutline(kDialRing);
+  Node& face = disc.AddChild("Face").Fill(Insets::All(kDialRim));
+  AddShape(face, "Track", palette::kMainSoft, kRound).SetOutline(kDialRing);
+  dial.ring_ = AddShape(face, "Dial", palette::kMain, kRound).SetOutline(kDialRing);
   dial.ring_->SetFillMode(FillMode::Radial);
   dial.seconds_ = AddText(disc, "Text", type::kHeading);
   return dial;

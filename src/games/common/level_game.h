@@ -53,6 +53,8 @@ struct GameTraits {
   bool dailyIntro = true;
 };
 
+/// From the dealing of a board to the start of its countdown.
+inline constexpr float kLeadInSeconds = 0.5f;
 /// From the end of one round to the start of the next, while its banner shows.
 inline constexpr float kRoundPauseSeconds = 1.5f;
 

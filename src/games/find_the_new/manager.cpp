@@ -9,7 +9,6 @@
 namespace recollect {
 namespace {
 
-constexpr float kLeadInSeconds = 0.5f;
 /// Of the panel beside the result.
 constexpr float kEndY = 111;
 

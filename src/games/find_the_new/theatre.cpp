@@ -6,7 +6,7 @@
 namespace recollect {
 namespace {
 
-constexpr Color kWall = Rgb(0xF9DDB0);
+constexpr Color kWall = Rgb(0xEFC07E);
 constexpr Vec2 kFloorSize{500, 130};
 /// The part of the floor's picture below the edge of the boards.
 constexpr float kFloorApron = 56;

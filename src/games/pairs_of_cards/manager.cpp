@@ -10,7 +10,6 @@
 namespace recollect {
 namespace {
 
-constexpr float kLeadInSeconds = 0.5f;
 /// The cards close up to this spacing beside the result.
 constexpr float kEndSpacing = 5;
 

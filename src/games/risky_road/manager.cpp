@@ -9,7 +9,6 @@
 namespace recollect {
 namespace {
 
-constexpr float kLeadInSeconds = 0.5f;
 // Of the panel beside the result.
 constexpr ByAspect kEndY{44, -13};
 constexpr ByAspect kEndScale{0.8f, 0.6f};

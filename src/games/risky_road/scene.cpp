@@ -10,6 +10,8 @@ namespace {
 /// The horizon begins behind the header, and lifts to clear the field beside the result.
 constexpr float kHorizonTop = kHeaderHeight - 20;
 constexpr float kHorizonLift = 40;
+/// Keeps the foreground clear of the widest field.
+constexpr float kForegroundDrop = 16;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ void BuildRiskyRoadScene(Node& root) {
   auto& manager = AddManager<RR_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  manager.scenery_ = AddRoadScenery(screen.setting, {.top = kHorizonTop});
+  manager.scenery_ = AddRoadScenery(screen.setting, {.top = kHorizonTop, .bottom = -kForegroundDrop});
   screen.animator.AddClip(manager.WinClipName())
       .Curve("Setting/Horizon", Property::OffsetY, {{0.4f, 0}, {1, kHorizonLift}});
   screen.animator.AddClip(manager.WinClipName() + "Reset")

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSide = 3;
 constexpr float kCellSize = 76;
+constexpr float kStepSeconds = 0.45f;
 /// From the rabbit in the top left corner, between the two foxes, to the carrot opposite.
 constexpr std::array kRoad{0, 3, 4, 5, 8};
 constexpr std::array kFoxes{1, 7};
@@ -42,8 +43,9 @@ class RR_TutorialScript : public Demonstration {
     field->StartRoad(kRoad.front());
     co_await Seconds(0.3f);
     for (std::size_t place = 1; place < kRoad.size(); ++place) {
-      co_await MoveHandTo(CellAt(place), 0.45f);
-      field->StepTo(kRoad[place]);
+      // The road grows as the finger crosses the edge, half way.
+      CallLater(kStepSeconds / 2, [this, place] { field->StepTo(kRoad[place]); });
+      co_await MoveHandTo(CellAt(place), kStepSeconds);
     }
     co_await Seconds(0.3f);
     HandFingerUp();

@@ -40,7 +40,7 @@ constexpr auto kStars = std::to_array<Star>({
     {{0.52f, 0.88f}, 7},
     {{0.63f, 0.77f}, 7},
     {{0.76f, 0.88f}, 8},
-    {{0.96f, 0.75f}, 10},
+    {{0.95f, 0.88f}, 10},
     {{0.89f, 0.66f}, 7},
 });
 
@@ -104,7 +104,7 @@ SC_House& AddHouse(Node& plot) {
   return house;
 }
 
-void AddNightSky(Shape& ground) {
+void AddNightSky(Shape& ground, Vec2 moon) {
   ground.SetColor(kSky);
   Node& sky = ground.node();
   for (const auto& [place, size] : kStars) {
@@ -112,7 +112,7 @@ void AddNightSky(Shape& ground) {
     star.SetColor(kStarlight);
     star.node().Place(place, {0, 0}, {size, size});
   }
-  AddPicture(sky, "Moon", "moon").Place({0.99f, 0.89f}, {0, 0}, {48, 48});
+  AddPicture(sky, "Moon", "moon").Place(moon, {0, 0}, {48, 48});
 }
 
 }  // namespace recollect

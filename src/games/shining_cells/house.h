@@ -24,7 +24,7 @@ class SC_House : public Component {
 /// The street is part of `plot` and reaches far beyond it, so that scaling it zooms the whole view.
 SC_House& AddHouse(Node& plot);
 
-/// Darkens the ground, and puts the moon and the stars on it.
-void AddNightSky(Shape& ground);
+/// Darkens the ground, and puts the moon and the stars on it. `moon` is in fractions of the ground.
+void AddNightSky(Shape& ground, Vec2 moon);
 
 }  // namespace recollect

@@ -6,11 +6,6 @@
 #include "games/common/status_line.h"
 
 namespace recollect {
-namespace {
-
-constexpr float kLeadInSeconds = 0.5f;
-
-}  // namespace
 
 SC_GameManager::SC_GameManager()
     : LevelGameOf({.game = MemoryGames::ShiningCells, .prefix = "SC"}) {}

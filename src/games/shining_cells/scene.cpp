@@ -9,6 +9,8 @@ namespace {
 
 /// Of the house beside the result.
 constexpr float kEndScale = 0.6f;
+/// Just clear of the status line.
+constexpr Vec2 kMoon{0.99f, 0.83f};
 
 }  // namespace
 
@@ -16,7 +18,7 @@ void BuildShiningCellsScene(Node& root) {
   auto& manager = AddManager<SC_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  AddNightSky(screen.setting);
+  AddNightSky(screen.setting, kMoon);
   manager.house_ = AddHouse(screen.board);
   screen.animator.AddClip(manager.WinClipName())
       .Curve(kPanelPath, Property::Scale, {{0, 1}, {1, kEndScale}});

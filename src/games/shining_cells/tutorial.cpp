@@ -43,7 +43,7 @@ class SC_TutorialScript : public Demonstration {
 
 void AddShiningCellsTutorial(Tutorial_Script& panel) {
   auto& script = panel.demo->Add<SC_TutorialScript>();
-  AddNightSky(*panel.ground);
+  AddNightSky(*panel.ground, anchor::kTopRight);
   SC_House& house = AddHouse(panel.demo->AddChild("DemoHouse").Fill({.top = 4, .bottom = 8}));
   house.FitAround(kSide, kCellSize);
   for (auto& cell : script.cells) cell = AddWindowCell(house.cellContainer_->node(), "DemoCell");
