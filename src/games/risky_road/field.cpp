@@ -83,7 +83,7 @@ void RR_Field::SetLines() {
   }
 }
 
-RR_Field& AddField(Node& node) {
+RR_Field& AddRoadField(Node& node) {
   auto& field = node.Centre({0, 0}).Add<RR_Field>();
   field.cellContainer_ = node.Add<GridLayout>(Grid{.fitsContent = true});
   return field;

@@ -40,6 +40,6 @@ class RR_Field : public Component {
 };
 
 /// Makes the node a field, as large as its cells.
-RR_Field& AddField(Node& node);
+RR_Field& AddRoadField(Node& node);
 
 }  // namespace recollect

@@ -19,13 +19,14 @@ void BuildRiskyRoadScene(Node& root) {
   auto& manager = AddManager<RR_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  manager.scenery_ = AddRoadScenery(screen.setting, {.top = kHorizonTop, .bottom = -kForegroundDrop});
+  manager.scenery_ =
+      AddRoadScenery(screen.setting, {.top = kHorizonTop, .bottom = -kForegroundDrop});
   screen.animator.AddClip(manager.WinClipName())
       .Curve("Setting/Horizon", Property::OffsetY, {{0.4f, 0}, {1, kHorizonLift}});
   screen.animator.AddClip(manager.WinClipName() + "Reset")
       .Curve("Setting/Horizon", Property::OffsetY, {{0, 0}});
 
-  manager.field_ = AddField(screen.board);
+  manager.field_ = AddRoadField(screen.board);
   manager.stepsAS_ = manager.node().Add<AudioSource>();
   manager.animalStepsClips_ = {AudioClip("risky_road/step_1"), AudioClip("risky_road/step_2"),
                                AudioClip("risky_road/step_3"), AudioClip("risky_road/step_4")};

@@ -61,7 +61,7 @@ class RR_TutorialScript : public Demonstration {
 void AddRiskyRoadTutorial(Tutorial_Script& panel) {
   auto& script = panel.demo->Add<RR_TutorialScript>();
   AddRoadScenery(*panel.ground, {.top = -44, .bottom = -64}).Show(ArtOf(RR_Theme::Rabbit));
-  script.field = AddField(panel.demo->AddChild("DemoField"));
+  script.field = AddRoadField(panel.demo->AddChild("DemoField"));
   script.field->SetCellSize(kCellSize);
   AddHand(script, panel);
 }
