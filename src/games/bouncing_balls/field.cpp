@@ -55,9 +55,9 @@ Routine BB_Field::Wave() {
   }
 }
 
-BB_Field& AddField(Node& parent) {
+BB_Field& AddSportsField(Node& parent) {
   Image& picture = AddImage(parent, "Field", {});
-  Node& node = picture.node().Centre(kFieldSize);
+  Node& node = picture.node().Centre(kSportsFieldSize);
   node.Add<ScaleToFit>();
   auto& field = node.Add<BB_Field>();
   field.gameField = picture;

@@ -7,7 +7,7 @@
 
 namespace recollect {
 
-inline constexpr Vec2 kFieldSize{360, 500};
+inline constexpr Vec2 kSportsFieldSize{360, 500};
 
 class BB_Field : public Component {
  public:
@@ -24,7 +24,7 @@ class BB_Field : public Component {
   Routine Wave();
 };
 
-/// `kFieldSize` large, and scaled to fit its parent.
-BB_Field& AddField(Node& parent);
+/// `kSportsFieldSize` large, and scaled to fit its parent.
+BB_Field& AddSportsField(Node& parent);
 
 }  // namespace recollect

@@ -18,7 +18,7 @@ BB_Field& AddStadium(Shape& background, Node& place) {
       .node()
       .DockTop(kCrowdTile.y, {.top = kHeaderHeight})
       .SetOpacity(kCrowdOpacity);
-  BB_Field& field = AddField(place);
+  BB_Field& field = AddSportsField(place);
   field.background = background;
   return field;
 }

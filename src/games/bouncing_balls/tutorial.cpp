@@ -43,7 +43,7 @@ class BB_TutorialScript : public Demonstration {
 
 void AddBouncingBallsTutorial(Tutorial_Script& panel) {
   auto& script = panel.demo->Add<BB_TutorialScript>();
-  script.field = AddField(panel.demo->AddChild("DemoBoard").Fill(Insets::All(6)));
+  script.field = AddSportsField(panel.demo->AddChild("DemoBoard").Fill(Insets::All(6)));
   AddHand(script, panel);
 }
 
