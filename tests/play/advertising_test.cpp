@@ -184,11 +184,11 @@ TEST_F(AdvertisingTest, AHangIsReportedAndMovesTheNextRunToTheSecondNetwork) {
   EXPECT_EQ(AdsManager::Instance->GetAdsNetworkType(AdFormat::BANNER), AdsNetworkType::LEVELPLAY);
 }
 
-TEST_F(AdvertisingTest, TheBannerGoesWhenALevelsSceneIsReplaced) {
+TEST_F(AdvertisingTest, TheBannerGoesWithALevelThatALinkEnds) {
   SkipThePhases();
   OpenLevel(1);
   ASSERT_TRUE(Sees("AdBanner"));
-  TheScenes().Load("Menu");
+  OpenLink("recollect://open?challenges");
   ArriveAt("Menu");
   EXPECT_FALSE(Sees("AdBanner"));
 }
