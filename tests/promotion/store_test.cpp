@@ -183,7 +183,8 @@ TEST_F(ServedStoreTest, AnOfferAndItsPicturesComeOverHttp) {
   const Document games{Game("A", 1, {{"Icon", {server.Serve("/a.png", {png})}}}),
                        Game("B", 2, {{"Icon", {server.Serve("/b.png", {.held = true})}}})};
   server.Serve("/values", {Document{{"CrossPromoOffer", {{"GameInfoList", games}}},
-                                    {"CrossPromoList", {{{"prob", 1}}}}}
+                                    {"CrossPromoList", {{{"prob", 1}}}},
+                                    {"AdSettings", Document::object()}}
                                .dump()});
   ASSERT_TRUE(
       StepUntilInRealTime(*this, [&] { return Logged("[FirebaseManager.Initialize]: PASS"); }));
