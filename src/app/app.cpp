@@ -13,6 +13,7 @@
 #include "games/pairs_of_cards/scene.h"
 #include "games/risky_road/scene.h"
 #include "games/shining_cells/scene.h"
+#include "games/shopping_list/scene.h"
 #include "games/tap_colors/scene.h"
 #include "promotion/store_scene.h"
 #include "promotion/utilities.h"
@@ -31,6 +32,7 @@ struct GameScene {
 std::vector<GameScene> GameScenes() {
   return {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
+      {MemoryGames::ShoppingList, BuildShoppingListScene},
       {MemoryGames::CookingPizza, BuildCookingPizzaScene},
       {MemoryGames::BouncingBalls, BuildBouncingBallsScene},
       {MemoryGames::Bomb, BuildBombScene},

@@ -12,6 +12,7 @@ constexpr double kSecondsForResult = 1.2;
 bool PlayRounds(Player& player, MemoryGames game) {
   switch (game) {
     case MemoryGames::PairsOfCards: return PlayPairsOfCards(player);
+    case MemoryGames::ShoppingList: return PlayShoppingList(player);
     case MemoryGames::CookingPizza: return PlayCookingPizza(player);
     case MemoryGames::BouncingBalls: return PlayBouncingBalls(player);
     case MemoryGames::Bomb: return PlayBomb(player);

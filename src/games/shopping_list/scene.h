@@ -1,0 +1,10 @@
+// The scene "ShoppingList".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildShoppingListScene(Node& root);
+
+}  // namespace recollect
