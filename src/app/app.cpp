@@ -11,6 +11,7 @@
 #include "games/faces_and_names/scene.h"
 #include "games/find_the_new/scene.h"
 #include "games/pairs_of_cards/scene.h"
+#include "games/remember_faces/scene.h"
 #include "games/risky_road/scene.h"
 #include "games/shining_cells/scene.h"
 #include "games/shopping_list/scene.h"
@@ -32,6 +33,7 @@ struct GameScene {
 std::vector<GameScene> GameScenes() {
   return {
       {MemoryGames::PairsOfCards, BuildPairsOfCardsScene},
+      {MemoryGames::RememberFaces, BuildRememberFacesScene},
       {MemoryGames::ShoppingList, BuildShoppingListScene},
       {MemoryGames::CookingPizza, BuildCookingPizzaScene},
       {MemoryGames::BouncingBalls, BuildBouncingBallsScene},

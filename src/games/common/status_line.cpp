@@ -1,5 +1,7 @@
 #include "games/common/status_line.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,10 @@ StatusLine& AddStatusLine(Node& parent) {
   line.text_ = AddText(pill, "StatusText", type::kHeading);
   line.text_->node().Fill({12, 12, 2, 2});
   return line;
+}
+
+std::string ClockText(int seconds) {
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 }  // namespace recollect

@@ -29,4 +29,7 @@ class StatusLine : public Component {
 
 StatusLine& AddStatusLine(Node& parent);
 
+/// "01:15".
+std::string ClockText(int seconds);
+
 }  // namespace recollect

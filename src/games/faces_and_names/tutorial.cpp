@@ -16,6 +16,8 @@ constexpr Vec2 kLabelSize{108, 52};
 constexpr std::array kColumnX{-58.0f, 58.0f};
 constexpr float kPersonY = 42;
 constexpr float kLabelY = -100;
+/// From the fingertip, so that the hand does not cover the name.
+constexpr Vec2 kCarriedOffset{0, 14};
 
 /// A woman and a man change places, so that each name has to be carried across.
 class FC_TutorialScript : public Demonstration {
@@ -88,7 +90,7 @@ void AddFacesAndNamesTutorial(Tutorial_Script& panel) {
   AddHand(script, panel);
 
   script.carried = AddNameTag(*script.Hand->node().parent());
-  script.carried->node().Centre(kLabelSize).SetSiblingIndex(0);
+  script.carried->node().Centre(kLabelSize, kCarriedOffset).SetSiblingIndex(0);
 }
 
 }  // namespace recollect

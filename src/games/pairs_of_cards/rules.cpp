@@ -1,7 +1,5 @@
 #include "games/pairs_of_cards/rules.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
@@ -83,10 +81,6 @@ int PairsScore(const PC_Level& level, int errors, float playTime, int rounds) {
   const auto shares = static_cast<float>(rounds);
   const float lost = kErrorWeight * errorShare / shares + kTimeWeight * timeShare / shares;
   return std::clamp(static_cast<int>(kBestScore * (1 - lost)), 0, kBestScore);
-}
-
-std::string ClockText(int seconds) {
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
 PC_BoardLayout PC_CellResizer::ComputeCellSize(int cardAmount, float k) {

@@ -53,9 +53,6 @@ std::vector<PC_DealtCard> DealPairs(const PC_Level& level,
 /// Errors weigh 70 % and time beyond `minTime_` 30 %; together they cost at most one round's share.
 int PairsScore(const PC_Level& level, int errors, float playTime, int rounds);
 
-/// "01:15".
-std::string ClockText(int seconds);
-
 struct PC_BoardLayout {
   float cellSize = 0;
   Vec2 spacing{0, 0};

@@ -21,6 +21,7 @@ bool PlayRounds(Player& player, MemoryGames game) {
     case MemoryGames::ShiningCells: return PlayShiningCells(player);
     case MemoryGames::TapColors: return PlayTapColors(player);
     case MemoryGames::FacesAndNames: return PlayFacesAndNames(player);
+    case MemoryGames::RememberFaces: return PlayRememberFaces(player);
     default: return false;
   }
 }

@@ -1,0 +1,10 @@
+// The scene "RememberFaces".
+#pragma once
+
+namespace recollect {
+
+class Node;
+
+void BuildRememberFacesScene(Node& root);
+
+}  // namespace recollect
