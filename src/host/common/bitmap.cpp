@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <array>
 #include <cmath>
 #include <memory>
 
@@ -13,29 +12,44 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The weights of the pixels that make up one pixel of a smaller copy add up to this.
+constexpr int kWholeWeight = 256;
+/// So many rows are shrunk together, which keeps both pictures in the processor's cache.
+constexpr int kRowsAtOnce = 32;
+
+/// The four channels are summed at once, each in 16 bits of its own.
+Pixel WeightedMean(const Pixel* pixel, const std::vector<int>& weights) {
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
+  std::uint64_t sum = 0x0080008000800080;  // Rounds to the nearest.
+  for (const int weight : weights) {
+    const std::uint64_t channels = *pixel++;
+    sum += ((channels | channels << 24) & kLanes) * weight;
+  }
+  sum = sum >> 8 & kLanes;
+  return static_cast<Pixel>(sum | sum >> 24);
+}
+
 /// Shrinks the rows to `width` and turns them into columns; done twice, it shrinks both ways.
 Bitmap ShrunkAndTransposed(const Bitmap& source, int width) {
-  Bitmap result(source.height, width);
-  const float span = static_cast<float>(source.width) / static_cast<float>(width);
-  std::vector<float> weights;
+  // Lengths are in parts of which a source pixel has `width` and a result pixel `source.width`.
+  std::vector<std::vector<int>> weights(width);
   for (int x = 0; x < width; ++x) {
-    const float from = static_cast<float>(x) * span;
-    const int first = static_cast<int>(from);
-    weights.clear();
-    for (int i = first; i < source.width && static_cast<float>(i) < from + span; ++i) {
-      const auto left = static_cast<float>(i);
-      weights.push_back((std::min(left + 1, from + span) - std::max(left, from)) / span);
+    const int from = x * source.width;
+    int given = 0;
+    for (int i = from / width; i * width < from + source.width; ++i) {
+      const int covered = std::min((i + 1) * width - from, source.width);
+      given += weights[x].emplace_back(covered * kWholeWeight / source.width - given);
     }
-    for (int y = 0; y < source.height; ++y) {
-      const Pixel* pixel = source.Row(y) + first;
-      std::array<float, 4> sum{0.5f, 0.5f, 0.5f, 0.5f};
-      for (const float weight : weights) {
-        for (int c = 0; c < 4; ++c) sum[c] += weight * static_cast<float>(*pixel >> 8 * c & 0xFF);
-        ++pixel;
+  }
+
+  Bitmap result(source.height, width);
+  for (int top = 0; top < source.height; top += kRowsAtOnce) {
+    const int bottom = std::min(top + kRowsAtOnce, source.height);
+    for (int x = 0; x < width; ++x) {
+      const int first = x * source.width / width;
+      for (int y = top; y < bottom; ++y) {
+        result.Row(x)[y] = WeightedMean(source.Row(y) + first, weights[x]);
       }
-      Pixel mean = 0;
-      for (int c = 0; c < 4; ++c) mean |= std::min(static_cast<int>(sum[c]), 0xFF) << 8 * c;
-      result.Row(x)[y] = mean;
     }
   }
   return result;
