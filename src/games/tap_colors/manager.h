@@ -33,6 +33,7 @@ class TC_GameManager : public LevelGameOf<TC_Level, TC_InGameStatus> {
   float discoLightTIme_ = 0.2f;
 
  private:
+  void OnSelectorBuilt() override;
   void InitGame() override;
   void OnScreenResized() override { SetWinAnimationCurves(); }
   /// A wrong tap loses the level, however late it comes.
