@@ -62,6 +62,8 @@ class LevelGame : public Component {
  public:
   const GameTraits& traits() const { return traits_; }
   const MemoryGame& record() const;
+  /// Reads the rows of this game's level table.
+  const LevelLoader::RowReader& rowReader() const { return readRow_; }
   /// "<prefix>_WinAnimation", on the `Animator` of `Game`; "Reset" appended undoes it.
   std::string WinClipName() const { return traits_.prefix + "_WinAnimation"; }
 
