@@ -27,6 +27,7 @@ class RandomPlayTest : TemporaryFolder, public AppTest, public testing::WithPara
     AllowError("RemoteConfig status");
     AllowError("dependencies are not resolved");
     AllowError(".Initialize]: FAIL");
+    AllowError("LEVELPLAY does not support ad format: APP_OPEN_AD");
   }
 
   static std::uint64_t Seed() {
