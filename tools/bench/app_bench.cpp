@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "engine/runtime.h"
 #include "host/common/temporary_folder.h"
+#include "host/services/local_ad_client.h"
 #include "host/services/local_clients.h"
 #include "shell/scene_names.h"
 #include "support/players/player.h"
@@ -25,13 +26,19 @@ constexpr int kSceneChanges = 1000;
 /// A run of this many frames is what a screen costs; a single one may be building something.
 constexpr int kSteadyFrames = 3;
 
-/// The app with its local clients but no ads, which would stop the players.
+/// A network that never starts: its full-screen ads would stop the players.
+class NoAds : public LocalAdClient {
+ public:
+  using LocalAdClient::LocalAdClient;
+  void Start(std::function<void()> /*onStarted*/) override {}
+};
+
 class App : TemporaryFolder, public Simulator {
  public:
   App()
       : Simulator([this](HeadlessHost& host, Engine& engine) {
           InstallLocalClients(host, {.dataFolder = path()});
-          host.clients().consent = nullptr;
+          host.clients().ads = std::make_shared<NoAds>(host);
           AddAppScenes(engine);
         }) {
     Step(10);
