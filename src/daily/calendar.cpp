@@ -19,9 +19,11 @@ int MonthOf(Date day) { return day.year * kMonths + day.month - 1; }
 
 Node& AddDayState(Node& cell, std::string name, bool done) {
   constexpr float kMarkSize = 17;
-  const Color color = done ? palette::kRightSoft : palette::kWrongSoft;
+  const Color color = done ? palette::kRightSoft : palette::kMainSoft;
   Node& disc = AddShape(cell, std::move(name), color, kRound).node().Centre({kDiscSize, kDiscSize});
-  AddMark(disc, done, kMarkSize).SetPosition({11, -15});
+  Node& mark = AddMark(disc, done, kMarkSize).SetPosition({11, -15});
+  // A month of red crosses would scold whoever comes back after a while.
+  if (!done) mark.Find("Disc")->Get<Shape>()->SetColor(palette::kQuiet);
   return disc;
 }
 

@@ -18,6 +18,7 @@ Ctrl_PuntosJuegoDaily& AddResultRow(Node& list, int slot) {
   auto& row = node.Add<Ctrl_PuntosJuegoDaily>();
   row.imgFondo = AddShape(node, "Picture", palette::kMainSoft, 11);
   row.imgIcono = AddImage(row.imgFondo->node().DockLeft(54, {5, 0, 5, 5 + kLip}), "Icon", {});
+  row.imgIcono->node().Fill(Insets::All(3));
   row.txtNombreJuego = AddText(node, "Name", type::kBody.Sized(17).Aligned(anchor::kLeft));
   row.txtNombreJuego->node().Fill({70, 64, 0, kLip});
   row.txtPuntos =

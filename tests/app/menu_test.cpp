@@ -7,6 +7,7 @@
 #include "shell/game_manager.h"
 #include "shell/scene_loader.h"
 #include "support/app_test.h"
+#include "support/screen_checks.h"
 
 namespace recollect {
 namespace {
@@ -181,24 +182,34 @@ TEST_F(MenuTest, EachLinkOfTheSettingsOpensItsOwnPage) {
               ElementsAre(HasSubstr("developer"), HasSubstr("community"), HasSubstr("privacy")));
 }
 
-TEST_F(MenuTest, EveryTextFitsInEveryLanguageOnTheNarrowestScreen) {
-  Resize({414, 900});
+TEST_F(MenuTest, EveryScreenFitsInEveryLanguage) {
+  ScreenInspector inspector(*this);
+  const auto lookAt = [&](std::string_view name) {
+    for (const Vec2 size : kScreenSizes) {
+      Resize(size);
+      for (const Language language : Localization::Instance->languages()) {
+        Localization::Instance->SetLanguage(language);
+        StepFrames();
+        inspector.Look();
+        inspector.Shoot(fmt::format("{}-{}-{}", name, size.x, NameOf(language)));
+      }
+    }
+  };
+  WaitForScene("Intro");
+  Step(0.5);
+  lookAt("Intro");
   BootToMenu();
-  for (const Language language : Localization::Instance->languages()) {
-    Localization::Instance->SetLanguage(language);
-    for (const float notches : {-30.0f, 8.0f, 30.0f}) {
-      Scroll({200, 400}, notches);
-      EXPECT_THAT(BrokenTexts(), IsEmpty());
-    }
-    for (const char* name : {"SettingsPopup", "ExitPopup", "RatePopup"}) {
-      FindNode(name)->Get<Popup>()->Open();
-      Step(0.5);
-      EXPECT_THAT(BrokenTexts(), IsEmpty());
-      const Rect card = Find("Card")->rect;
-      EXPECT_EQ(card.Intersection({0, 0, 414, 900}), card) << name;
-      Back();
-    }
+  for (int page = 0; page < 3; ++page) {
+    lookAt(fmt::format("Menu{}", page));
+    Scroll({200, 400}, 7);
   }
+  for (const char* name : {"SettingsPopup", "ExitPopup", "RatePopup"}) {
+    FindNode(name)->Get<Popup>()->Open();
+    Step(0.5);
+    lookAt(name);
+    Back();
+  }
+  EXPECT_THAT(inspector.faults(), IsEmpty());
 }
 
 }  // namespace
