@@ -214,6 +214,7 @@ void DailyManager::ChangeGoal(int streakDaysGoal) {
   DailyEnabled = true;
   EventManager::Send("goal_select", {{"goal_type", std::to_string(streakDaysGoal)}});
   BeginDay();
+  Prefs().Save();
 }
 
 int DailyManager::GetRealCurrentProgress() const {

@@ -194,6 +194,8 @@ TEST_F(DailyGoalTest, ARunningGoalIsReplacedOnlyAfterAYes) {
   EXPECT_EQ(TextOf("Screen/Header/Title"), "Day 1 of 14");
   EXPECT_EQ(Find("Mountains")->sprite, "daily/mountain_3");
   EXPECT_THAT(analytics().events, Contains("goal_select goal_type=14"));
+  Restart();
+  EXPECT_EQ(Prefs().GetInt(GOAL_KEY), 14);
 }
 
 TEST_F(DailyGoalTest, TheBackKeyClosesOneScreenAtATime) {
