@@ -22,19 +22,17 @@ struct TextStyle {
   Font font = Font::Body;
   bool wraps = true;
 
-  constexpr TextStyle Colored(Color other) const { return With(&TextStyle::color, other); }
-  constexpr TextStyle Aligned(Vec2 other) const { return With(&TextStyle::align, other); }
-  constexpr TextStyle Sized(float other) const { return With(&TextStyle::size, other); }
-  constexpr TextStyle OnOneLine() const { return With(&TextStyle::wraps, false); }
-  bool operator==(const TextStyle&) const = default;
-
- private:
   template <class T>
   constexpr TextStyle With(T TextStyle::*field, T value) const {
     TextStyle changed = *this;
     changed.*field = value;
     return changed;
   }
+  constexpr TextStyle Colored(Color other) const { return With(&TextStyle::color, other); }
+  constexpr TextStyle Aligned(Vec2 other) const { return With(&TextStyle::align, other); }
+  constexpr TextStyle Sized(float other) const { return With(&TextStyle::size, other); }
+  constexpr TextStyle OnOneLine() const { return With(&TextStyle::wraps, false); }
+  bool operator==(const TextStyle&) const = default;
 };
 
 class Text : public Graphic {
