@@ -29,9 +29,13 @@ class DailyChallengeTest : public AppTest {
     const MemoryGames game = Games().at(slot);
     SCOPED_TRACE(MemberName(game));
     ArriveAt(MemberName(game));
-    EXPECT_TRUE(Sees(fmt::format("Step_{}/Disc/Current", slot + 1)));
-    EXPECT_EQ(FindAll("RightMark").size(), static_cast<std::size_t>(slot));
-    Tap("ClickDailyPlay");
+    if (game == RememberFaces) {
+      Tap("Level_1_Button");  // The one game that opens on its selector.
+    } else {
+      EXPECT_TRUE(Sees(fmt::format("Step_{}/Disc/Current", slot + 1)));
+      EXPECT_EQ(FindAll("RightMark").size(), static_cast<std::size_t>(slot));
+      Tap("ClickDailyPlay");
+    }
     Step(1);
     if (CanTap("StartLevel")) Tap("StartLevel");
     EXPECT_TRUE(Player(*this, mistakes).PlayLevel(game)) << DescribeScreen();
