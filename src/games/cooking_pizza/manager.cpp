@@ -34,6 +34,7 @@ void CP_GameManager::StartRound() {
   ShowRound(rondaAct, numRondas);
   Chef->Show();
   ingredientsPanel->Hide();
+  pizza_->node().Hide();
   CreateLevel();
   StartRoutine(Countdown());
 }
@@ -98,6 +99,7 @@ void CP_GameManager::ShowNextIngredient() {
 void CP_GameManager::HideChef() {
   Chef->Hide();
   ingredientsPanel->Show();
+  pizza_->node().Show();
   inGameStatus_ = CP_InGameStatus::Playing;
   Prompt("TC_repeat");
   OfferTutorial();

@@ -29,11 +29,10 @@ Node& AddProp(Node& parent, std::string name, const std::string& picture) {
 
 void AddChefAtCounter(Node& parent, const std::string& picture, float counterHeight) {
   Node& chef = AddProp(parent, "Cook", picture);
-  chef.Place(anchor::kBottom, {0, counterHeight - kChefSunk}, kChefSize).SetOrigin(anchor::kBottom);
+  chef.Place(anchor::kBottom, {0, counterHeight - kChefSunk}, kChefSize);
   chef.Add<Animator>()
-      .AddDefaultClip("Sway")
-      .Curve("", Property::Rotation, {{0, -1.5f}, {1.26f, 1.5f}, {2.52f, -1.5f}})
-      .Curve("", Property::OffsetY, {{0, 0}, {0.63f, 4}, {1.26f, 0}, {1.89f, 4}, {2.52f, 0}})
+      .AddDefaultClip("Bob")
+      .Curve("", Property::OffsetY, {{0, 0}, {0.63f, 6}, {1.26f, 0}})
       .Looping();
   Node& counter = AddTiled(parent, "Counter", "cloth_tile", 48).DockBottom(counterHeight);
   AddShape(counter, "Edge", kCounterColor).node().DockTop(12);
