@@ -9,7 +9,7 @@
 namespace recollect {
 namespace {
 
-constexpr TextStyle kNameStyle = type::kTitle.Colored(palette::kWhite).OnOneLine();
+const TextStyle kNameStyle = type::kTitle.Colored(palette::kWhite).OnOneLine();
 /// What a name leaves free at each end of its tag while it can still shrink.
 constexpr float kNamePadding = 5;
 constexpr float kLiftedScale = 1.1f;
