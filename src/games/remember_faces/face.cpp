@@ -21,7 +21,6 @@ constexpr Insets kFaceInsets{0, 0, -5, 1};
 Node& AddFace(Node& parent, std::string name, const RememberFaces::Face& face) {
   Node& node = parent.AddChild(std::move(name));
   const auto add = [&node](std::string part, const Sprite& sprite, Color color) {
-    sprite.Prepare();
     AddImage(node, std::move(part), sprite).SetColor(color);
   };
   const RememberFaces::BiColorStruct& skin = face.SkinColor;
