@@ -1,5 +1,6 @@
 #include "games/remember_faces/face.h"
 
+#include "engine/animator.h"
 #include "engine/grid_layout.h"
 
 namespace recollect {
@@ -12,6 +13,8 @@ constexpr Insets kTileInsets{-2.5f, -2.5f, 7.5f, 7.5f};
 /// The same, around the whole grid.
 constexpr Vec2 kTileGap{5, 5};
 constexpr float kLargestScale = 2;
+constexpr float kSecondsBetweenTiles = 0.035f;
+constexpr float kAppearSeconds = 0.15f;
 constexpr int kMostTilesInTwoColumns = 6;
 /// The top of a face's frame is empty but for a hat, which may stand out of the tile.
 constexpr Insets kFaceInsets{0, 0, -5, 1};
@@ -53,7 +56,14 @@ Node& AddTileGrid(Node& area, int tiles) {
   return grid;
 }
 
-Node& AddTileCell(Node& grid) { return grid.AddChild("Cell").AddChild("Tile").Fill(kTileInsets); }
+Node& AddTileCell(Node& grid) {
+  // One after another, which also spreads the scaling of their many pictures over several frames.
+  const float delay = kSecondsBetweenTiles * static_cast<float>(grid.ChildCount());
+  Node& tile = grid.AddChild("Cell").AddChild("Tile").Fill(kTileInsets).SetOpacity(0);
+  tile.Add<Animator>().AddDefaultClip("Appear").Curve("", Property::Opacity,
+                                                      {{delay, 0}, {delay + kAppearSeconds, 1}});
+  return tile;
+}
 
 void PutFaceOnTile(Node& top, const RememberFaces::Face& face) {
   AddFace(top, "Portrait", face).Fill(kFaceInsets);

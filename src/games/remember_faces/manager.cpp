@@ -53,7 +53,7 @@ Routine RF_GameManager::ShowFaces() {
   co_await Seconds(kGetReadySeconds);
 
   getReadyText->Hide();
-  StartTween().Fade(_facesContainer->Show().SetOpacity(0), 1, kEntranceSeconds);
+  _facesContainer->Show();
   inGameStatus_ = RF_InGameStatus::ShowTime;
   statusLine_->Say(ClockText(0));
   co_await HideFaces();
