@@ -119,7 +119,7 @@ TEST_F(DailyChallengeTest, ARunThatCrossesMidnightCountsForTheNewDay) {
 TEST_F(DailyChallengeTest, AfterARunThatWasLeftLevelsAreSavedAgain) {
   PressPlay();
   ArriveAt(MemberName(Games().front()));
-  Tap("DailyIntro/Header/PressHomeButton");
+  Tap("PressHomeButton");
   OpenGame(PairsOfCards);
   Tap("Level_1_Button");
   WaitAndTap("StartLevel");
