@@ -8,5 +8,6 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(AUDIO REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

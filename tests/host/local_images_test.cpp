@@ -89,6 +89,13 @@ TEST_F(LocalImagesTest, WhatIsNotASanePictureFails) {
   EXPECT_FALSE(Load(server.Serve("/slow", {.held = true})));
 }
 
+TEST_F(LocalImagesTest, ABrokenPngPrintsNothingOfItsOwn) {
+  const std::string png = FileOf(64, 64);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(DecodePicture(png.substr(0, png.size() / 2)));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(LocalImagesTest, AFailureIsNotAskedForAgainUntilSomeTimeHasPassed) {
   EXPECT_FALSE(Load(server.UrlOf("/a")));
   const std::string url = server.Serve("/a", {FileOf(8, 8)});

@@ -1,7 +1,9 @@
 #include "host/common/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -55,6 +57,20 @@ Bitmap ShrunkAndTransposed(const Bitmap& source, int width) {
   return result;
 }
 
+Pixel Premultiplied(Pixel straight) { return Faded(straight | kOpaque, AlphaOf(straight)); }
+
+/// Not through SDL_image, which lets libpng print its complaints about a file to standard error.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+  png_image png{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+  for (Pixel& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
+  return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> BitmapFromSurface(SDL_Surface* surface) {
@@ -66,21 +82,16 @@ std::optional<Bitmap> BitmapFromSurface(SDL_Surface* surface) {
   Bitmap bitmap(plain->w, plain->h);
   const auto* row = static_cast<const Pixel*>(plain->pixels);
   for (int y = 0; y < bitmap.height; ++y, row += plain->pitch / sizeof(Pixel)) {
-    std::transform(row, row + bitmap.width, bitmap.Row(y),
-                   [](Pixel pixel) { return Faded(pixel | kOpaque, AlphaOf(pixel)); });
+    std::transform(row, row + bitmap.width, bitmap.Row(y), Premultiplied);
   }
   return bitmap;
 }
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
-  SDL_Surface* surface = nullptr;
-  if (IMG_isPNG(stream)) {
-    surface = IMG_LoadPNG_RW(stream);
-  } else if (IMG_isJPG(stream)) {
-    surface = IMG_LoadJPG_RW(stream);
-  }
+  SDL_Surface* surface = IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
   SDL_RWclose(stream);
   return BitmapFromSurface(surface);
 }
