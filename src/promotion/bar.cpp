@@ -61,9 +61,19 @@ void CrossPromoBar::OnEnable() { StartRoutine(Initialize()); }
 
 void CrossPromoBar::OnDisable() {
   CrossPromoInfoLoader::StopWaiting(*this);
+  measuredSize_.reset();
   for (const auto& box : std::exchange(m_gameBoxList, {})) {
     if (box) box->node().Destroy();
   }
+}
+
+void CrossPromoBar::OnUpdate() {
+  if (!measuredSize_ || measuredSize_ == node().Size()) return;
+  const int fitted = m_maxGameBoxAmount;
+  SetGridSizes();
+  if (m_maxGameBoxAmount == fitted) return;
+  OnDisable();
+  OnEnable();
 }
 
 Routine CrossPromoBar::Initialize() {
@@ -91,14 +101,15 @@ void CrossPromoBar::SetGridSizes() {
   const float length = m_gridGO->Size()[along];
   const float box = node().Size()[1 - along] * m_gameBoxSizeRatio;
   const float gap = length * m_gameBoxSpaceRatio;
-  if (!m_maxGameBoxAmount) m_maxGameBoxAmount = BoxesThatFit(length, box, gap);
-  m_gridGO->Get<GridLayout>()->Edit() = {.columns = IsHorizontal() ? *m_maxGameBoxAmount : 1,
+  measuredSize_ = node().Size();
+  m_maxGameBoxAmount = BoxesThatFit(length, box, gap);
+  m_gridGO->Get<GridLayout>()->Edit() = {.columns = IsHorizontal() ? m_maxGameBoxAmount : 1,
                                          .cellSize = {box, box},
                                          .spacing = {gap, gap}};
 }
 
 void CrossPromoBar::InitAssetHandler() {
-  const int count = std::min(*m_maxGameBoxAmount, CrossPromoInfoLoader::Instance->BarGamesAmount());
+  const int count = std::min(m_maxGameBoxAmount, CrossPromoInfoLoader::Instance->BarGamesAmount());
   for (int index = 0; index < count; ++index) {
     m_gameBoxList.emplace_back(AddBarGameBox(*m_gridGO, index))->Initialize(index, m_redirectTo);
   }

@@ -34,6 +34,8 @@ class CrossPromoBar : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  /// Follows the strip when the window is resized.
+  void OnUpdate() override;
 
   Routine Initialize();
   void SetBar() const;
@@ -44,8 +46,9 @@ class CrossPromoBar : public Component {
   void DrawAttention() const;
   bool IsHorizontal() const { return m_orientation == Utilities::Orientation::HORIZONTAL; }
 
-  /// Worked out once.
-  std::optional<int> m_maxGameBoxAmount;
+  /// The size of the strip that the boxes were counted for; none until it is laid out.
+  std::optional<Vec2> measuredSize_;
+  int m_maxGameBoxAmount = 0;
   std::vector<Ref<CrossPromoBarGameBox>> m_gameBoxList;
 };
 

@@ -1,40 +1,40 @@
 #include "promotion/store_boxes.h"
 
+#include <algorithm>
+
+#include "engine/layout.h"
 #include "engine/log.h"
 #include "promotion/image_request.h"
 #include "promotion/links.h"
+#include "promotion/title_fit.h"
 
 namespace recollect {
 namespace {
 
-/// More bytes of a title than any box has room for.
-constexpr std::size_t kLongestTitle = 120;
-
-/// Shortens a text that does not fit even in its smallest type.
-void Elide(Text& label) {
-  const std::string whole = label.text();
-  const auto isInsideLetter = [&](std::size_t at) { return (whole[at] & 0xC0) == 0x80; };
-  for (std::size_t end = std::min(whole.size(), kLongestTitle); end > 0 && label.Overflows();) {
-    if (!isInsideLetter(--end)) label.Set(whole.substr(0, end) + "…");
-  }
-}
+/// A long title takes room from the picture, up to this share of the box.
+constexpr float kLargestNameShare = 0.6f;
+/// Above and below a title together.
+constexpr float kNamePadding = 6;
 
 }  // namespace
 
 void CrossPromoStoreBox::Initialize(int index, Utilities::LanguageCode language) {
   Index = index;
   m_button->SetInteractable(false);
-  m_gameNameText->Set(CrossPromoInfoLoader::Instance->GetGameName(index, language));
+  title_ = CrossPromoInfoLoader::Instance->GetGameName(index, language);
   m_background->SetColor(Game().m_color);
   LoadData();
-  StartRoutine(ResizeGameNameBox());
+  m_gameNameText->node().parent()->Add<CustomLayout>(
+      [this](Vec2 face) { ResizeGameNameBox(face.y); });
 }
 
-Routine CrossPromoStoreBox::ResizeGameNameBox() {
-  co_await EndOfFrame();
-  m_gameNameText->node().SetAnchors({0, 0}, {1, NameShare()});
-  m_background->node().SetAnchors({0, NameShare()}, {1, 1});
-  Elide(*m_gameNameText);
+void CrossPromoStoreBox::ResizeGameNameBox(float faceHeight) const {
+  if (faceHeight <= 0) return;
+  const float lines =
+      FitTitle(*m_gameNameText, title_, faceHeight * kLargestNameShare - kNamePadding);
+  const float share = std::max(NameShare(), (lines + kNamePadding) / faceHeight);
+  m_gameNameText->node().SetAnchors({0, 0}, {1, share});
+  m_background->node().SetAnchors({0, share}, {1, 1});
 }
 
 void CrossPromoStoreBox::FadeIn() {

@@ -1,6 +1,8 @@
 // The store's boxes. Each is covered, and takes no tap, until its picture has come or failed.
 #pragma once
 
+#include <string>
+
 #include "engine/button.h"
 #include "engine/text.h"
 #include "promotion/promoted_game_box.h"
@@ -19,12 +21,14 @@ class CrossPromoStoreBox : public PromotedGameBox {
 
  protected:
   virtual void LoadData() = 0;
-  /// The share of the box's height, at its bottom, that the title takes.
+  /// The share of the box's height, at its bottom, that a short title takes.
   virtual float NameShare() const = 0;
   void FadeIn();
 
  private:
-  Routine ResizeGameNameBox();
+  void ResizeGameNameBox(float faceHeight) const;
+
+  std::string title_;
 };
 
 class CrossPromoStoreGameBox : public CrossPromoStoreBox {

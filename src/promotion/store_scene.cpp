@@ -13,13 +13,12 @@ namespace {
 constexpr float kStoreWidth = 1080;
 constexpr float kPictureInset = 5;
 constexpr float kPictureCorner = kCorner - kPictureInset;
+constexpr float kTitleInset = 3;
 constexpr float kLogoSize = 42;
 constexpr float kBadgeSize = 30;
 constexpr float kBadgePulse = 0.14f;
 constexpr float kFooterCorner = 22;
 constexpr float kMoreGamesWidth = 240;
-/// The titles are not ours, and one that is small serves better than one that is cut short.
-constexpr float kSmallestTitle = 8;
 
 /// Covers its parent while measuring in the usual canvas units inside, so that the theme's type,
 /// corners and buttons are as large in the store as everywhere else.
@@ -32,7 +31,7 @@ class InCanvasUnits : public Layout {
 Node& AddThemed(Node& parent) { return parent.AddChild("Themed").Add<InCanvasUnits>().node(); }
 
 template <class Kind>
-Kind& AddBox(Node& parent, std::string name, TextStyle title) {
+Kind& AddBox(Node& parent, std::string name, const TextStyle& title) {
   Node& node = parent.AddChild(std::move(name));
   auto& box = node.Add<Kind>();
   PushButton& button = AddSlabButton(AddThemed(node), "Click", palette::kWhite);
@@ -44,9 +43,8 @@ Kind& AddBox(Node& parent, std::string name, TextStyle title) {
   box.m_gameIcon = AddImage(ground, "Picture", {});
   box.m_gameIcon->node().Fill(Insets::All(kPictureInset));
 
-  title.minSize = kSmallestTitle;
   box.m_gameNameText = AddText(face, "Title", title);
-  box.m_gameNameText->node().Fill(Insets::Sides(3));
+  box.m_gameNameText->node().Fill({kTitleInset, kTitleInset, 2, 3});
 
   box.m_fadeImg = AddShape(face, "Cover", palette::kWhite, kCorner).node();
   AddSpinner(*box.m_fadeImg, palette::kMain);

@@ -41,6 +41,16 @@ TEST_F(PromotionMenuTest, TheBarShowsAsManyBoxesAsAreShorterThanIt) {
   }
 }
 
+TEST_F(PromotionMenuTest, TheBarFollowsTheWindowsWidth) {
+  Offer(std::vector(9, Game("A", 1)));
+  BootToMenu();
+  for (const auto& [width, boxes] : {std::pair{600, 6u}, {368, 4u}, {450, 5u}}) {
+    Resize({width, 800});
+    Step(0.2);
+    EXPECT_EQ(FindNode("CrossPromoBar/Grid")->ChildCount(), boxes) << width;
+  }
+}
+
 TEST_F(PromotionMenuTest, AVerticalBarStacksItsBoxesAndCanOpenTheirLinksDirectly) {
   Offer({Game("A", 1), Game("B", 2), Game("C", 3)});
   CrossPromoBar& bar = AddBar({80, 130});

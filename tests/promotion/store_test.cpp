@@ -158,6 +158,21 @@ TEST_F(StoreTest, TheSampleIsWholeAndLegibleInEveryLanguageOnTheNarrowestScreen)
   EXPECT_FALSE(Logged("KVX"));
 }
 
+TEST_F(StoreTest, ALongTitleKeepsLegibleTypeAndIsCutOnlyAsTheLastResort) {
+  const std::string tooLong = "Mahjong of the Four Seasons and Their Many Holidays";
+  Offer({Game("Math Games for Kids", 0), Game("Kreuzworträtsel", 0), Game(tooLong, 0)});
+  Resize({414, 900});
+  EnterStore();
+  EXPECT_EQ(Shelves(), "Math Games for KidsKreuz-wortr-ätselMahjong of the Four Se…|");
+  EXPECT_THAT(BrokenTexts(), IsEmpty());
+  for (Text* text : Stage().FindAll<Text>()) EXPECT_GE(text->FittedSize(), 14) << text->text();
+
+  Resize({600, 800});
+  Step(0.1);
+  EXPECT_EQ(TextOf(Box(1)), "Kreuzworträtsel");
+  EXPECT_THAT(BrokenTexts(), IsEmpty());
+}
+
 class ServedStoreTest : public StoreTest {
  protected:
   void Assemble() override {
