@@ -15,6 +15,7 @@
 #include "foundation/initialization_order.h"
 #include "foundation/instancer.h"
 #include "foundation/localization.h"
+#include "foundation/network_initialization_checker.h"
 #include "foundation/network_manager.h"
 #include "foundation/popup_manager.h"
 #include "foundation/settings.h"
@@ -63,7 +64,8 @@ void AddAnalytics(Node& node) {
   wrapper._retryInitializationOnFail = true;
   wrapper._initializationRetryDelay = kAnalyticsRetrySeconds;
   node.Add<EventManager>();
-  node.Add<SingularManager>();
+  auto& attribution = node.Add<SingularManager>();
+  node.Add<NetworkInitializationChecker>().networkSystems = {wrapper, attribution};
   node.Add<OnLowMemoryEventSender>();
   auto& network = node.Add<NetworkManager>();
   network.checkSecondsFrequency = kNetworkCheckSeconds;

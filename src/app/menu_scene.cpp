@@ -1,5 +1,6 @@
 #include "app/menu_scene.h"
 
+#include "analytics/event_senders.h"
 #include "app/managers.h"
 #include "daily/menu_entries.h"
 #include "engine/grid_layout.h"
@@ -46,7 +47,9 @@ void BuildMenuScene(Node& root) {
   Node& header = AddHeader(root, "");
   TitleOf(header).Set("Recollect");
   AddIconButton(header, "OpenSettings", "settings", Side::Right)
-      .OnTap(AddSettingsPopup(root), &Popup::Open);
+      .OnTap(AddSettingsPopup(root), &Popup::Open)
+      .node()
+      .Add<ButtonTapEvent>("settings", "menu");
   AddExitPopup(root);
 
   // Last, so that the daily goal has been checked by the time that a link opens its screens.

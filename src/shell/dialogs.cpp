@@ -1,6 +1,7 @@
 #include "shell/dialogs.h"
 
 #include "ads/ad_buttons.h"
+#include "analytics/event_senders.h"
 #include "foundation/exit_popup.h"
 #include "foundation/settings.h"
 #include "shell/rate_popup.h"
@@ -99,6 +100,10 @@ RatePopup& AddRatePopup(Node& parent) {
   never.node().SetHeight(kTouch);
   AddLabel(never.face(), "Label", "rate_never", kMessage);
   popup.notShowAgainButton = never;
+
+  popup.rateButton->node().Add<ButtonTapEvent>("rate", "rate_prompt");
+  popup.closeButtons.front()->node().Add<ButtonTapEvent>("later", "rate_prompt");
+  never.node().Add<ButtonTapEvent>("never", "rate_prompt");
   return popup;
 }
 

@@ -12,6 +12,7 @@ namespace recollect {
 namespace {
 
 constexpr MemoryGames kNewestGame = MemoryGames::RememberFaces;
+constexpr Vec2 kBadgePadding{16, 7};
 
 /// A level is stored as "<status>#<best score>", and is finished once it has a score.
 int FinishedLevels(const MemoryGame& game) {
@@ -26,8 +27,13 @@ int FinishedLevels(const MemoryGame& game) {
 
 Node& AddNewBadge(Node& picture) {
   Node& badge = AddShape(picture, "New", palette::kAction, kRound).node();
-  AddLabel(badge, "Label", "menu_new", type::kCaption.Colored(palette::kInk).OnOneLine());
-  return badge.Place(anchor::kTopRight, {2, 2}, {68, 22}).Hide();
+  Text& label =
+      AddLabel(badge, "Label", "menu_new", type::kCaption.Colored(palette::kInk).OnOneLine());
+  // No wider than its word, and over the corner, so that it leaves the icon in view.
+  label.Changed.Subscribe(label, [&badge, &label] {
+    badge.Place(anchor::kTopLeft, {-6, 9}, label.PreferredSize(0) + kBadgePadding);
+  });
+  return badge.Hide();
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(MenuTest, ComingBackEndsARunThatWasLeftHalfWay) {
 TEST_F(MenuTest, TheBackKeyClosesTheSettingsAndOnlyThenAsksToQuit) {
   BootToMenu();
   Tap("OpenSettings");
+  EXPECT_THAT(analytics().events,
+              testing::Contains("button_tap button_name=settings button_screen_name=menu"));
   Back();
   EXPECT_EQ(PopupManager::Instance->openPopupCount(), 0);
   Back();
