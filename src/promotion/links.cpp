@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/text_scan.h"
-#include "foundation/web_link.h"
+#include "engine/web_link.h"
 #include "platform/device.h"
 #include "platform/host.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "engine/text_layout.h"
+#include "foundation/record_reader.h"
 #include "promotion/links.h"
-#include "promotion/record_reader.h"
 
 namespace recollect {
 namespace {
@@ -60,7 +60,7 @@ Color RetrievedGameInfo::GetColor() const {
 }
 
 std::optional<RetrievedCrossPromoInfo> RetrievedCrossPromoInfo::Parse(std::string_view json) {
-  RecordReader reader(json);
+  RecordReader reader(json, RecordReader::Names::AnyCase);
   RetrievedCrossPromoInfo offer{
       .GameName = reader.Text(reader.Member(reader.root(), "GameName")),
       .Android_StoreURL = reader.Text(reader.Member(reader.root(), "Android_StoreURL")),

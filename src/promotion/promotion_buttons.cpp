@@ -9,10 +9,10 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/text_scan.h"
+#include "foundation/record_reader.h"
 #include "platform/host.h"
 #include "promotion/image_request.h"
 #include "promotion/links.h"
-#include "promotion/record_reader.h"
 
 namespace recollect {
 namespace {
@@ -23,7 +23,7 @@ using CrossPromotionJson = MultipleCrossPromotionButton::CrossPromotionJson;
 
 /// None when the text cannot be read.
 std::vector<CrossPromotionJson> ReadPromotions(std::string_view json) {
-  RecordReader reader(json);
+  RecordReader reader(json, RecordReader::Names::AnyCase);
   std::vector<CrossPromotionJson> promotions;
   for (const Json& item : reader.List(reader.root())) {
     if (item.IsNull()) continue;

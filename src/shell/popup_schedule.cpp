@@ -2,62 +2,35 @@
 
 #include <array>
 
-#include "foundation/json.h"
+#include "foundation/record_reader.h"
 
 namespace recollect {
 namespace {
 
-/// Reads the document's members. An absent one is empty or 0; one of the wrong type spoils it all.
-class Reader {
- public:
-  bool spoiled() const { return spoiled_; }
-
-  const Json& Object(const Json& value) {
-    spoiled_ |= !value.IsObject();
-    return value;
-  }
-
-  const std::vector<Json>& List(const Json& value) {
-    spoiled_ |= !value.IsNull() && !value.IsArray();
-    return value.Items();
-  }
-
-  std::string String(const Json& value) { return Checked(value, value.AsString()); }
-  int Number(const Json& value) { return Checked(value, value.AsInt()); }
-
- private:
-  template <class T>
-  T Checked(const Json& value, const std::optional<T>& read) {
-    spoiled_ |= !value.IsNull() && !read;
-    return read.value_or(T());
-  }
-
-  bool spoiled_ = false;
-};
-
-PopupConditions ReadConditions(Reader& read, const Json& json) {
-  return {.game_moment = read.String(json["game_moment"]),
-          .session_count = read.Number(json["session_count"]),
-          .session_step = read.Number(json["session_step"]),
-          .time_minutes = read.Number(json["time_minutes"]),
-          .games_played = read.Number(json["games_played"])};
+PopupConditions ReadConditions(RecordReader& reader, const Json& object) {
+  const auto number = [&](std::string_view name) {
+    return reader.Int(reader.Member(object, name));
+  };
+  return {.game_moment = reader.Text(reader.Member(object, "game_moment")),
+          .session_count = number("session_count"),
+          .session_step = number("session_step"),
+          .time_minutes = number("time_minutes"),
+          .games_played = number("games_played")};
 }
 
 }  // namespace
 
 std::optional<PopUpContainer> PopUpContainer::Parse(std::string_view json) {
-  const auto document = Json::Parse(json);
-  if (!document) return std::nullopt;
-  Reader read;
+  RecordReader reader(json, RecordReader::Names::Exact);
   PopUpContainer container;
-  for (const Json& entry : read.List(read.Object(*document)["popups"])) {
+  for (const Json& entry : reader.List(reader.Member(reader.root(), "popups"))) {
     PopUp& popup = container.popups.emplace_back();
-    popup.name = read.String(read.Object(entry)["name"]);
-    for (const Json& condition : read.List(entry["anyConditions"])) {
-      popup.anyConditions.push_back(ReadConditions(read, read.Object(condition)));
+    popup.name = reader.Text(reader.Member(entry, "name"));
+    for (const Json& condition : reader.List(reader.Member(entry, "anyConditions"))) {
+      popup.anyConditions.push_back(ReadConditions(reader, condition));
     }
   }
-  if (read.spoiled()) return std::nullopt;
+  if (reader.root().IsNull() || !reader.error().empty()) return std::nullopt;
   return container;
 }
 

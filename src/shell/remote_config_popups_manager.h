@@ -31,6 +31,8 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   /// Registers the popup under its name and returns its conditions, if it is to have any.
   std::optional<std::vector<PopupConditions>> ValidatePopup(RemoteConfigPopup& popup);
   bool IsAdded(const RemoteConfigPopup& popup) const;
+  /// Changes nothing: a name stays registered for the whole run.
+  void Remove(const RemoteConfigPopup& /*popup*/) const {}
   /// Of two popups of equal priority the first stays.
   void AddToConditionMetSet(RemoteConfigPopup& popup);
   /// Opens the one of the lowest priority value, and forgets the others.

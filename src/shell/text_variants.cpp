@@ -1,9 +1,5 @@
 #include "shell/text_variants.h"
 
-#include <fmt/core.h>
-
-#include <cmath>
-
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
@@ -15,10 +11,7 @@
 namespace recollect {
 
 void SetTextColorChange::ApplyText(const std::string& text) {
-  const auto byte = [](float channel) { return std::lround(channel * 255); };
-  const auto [r, g, b, a] = _highlightColor;
-  const std::string mark =
-      fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(r), byte(g), byte(b), byte(a));
+  const std::string mark = "<color=#" + ToHex(_highlightColor) + ">";
   SetText::ApplyText(ReplaceAll(ReplaceAll(text, "<c1>", mark), "</c1>", "</color>"));
 }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/web_link.h"
 #include "foundation/csv_reader.h"
 #include "foundation/json.h"
-#include "foundation/web_link.h"
 
 namespace recollect {
 namespace {

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "engine/web_link.h"
 #include "foundation/json.h"
-#include "foundation/web_link.h"
 
 namespace recollect {
 namespace {

@@ -1,7 +1,8 @@
-// Reads the promotion's documents. Names match in any case and what is absent or null takes its
-// default, but a value of the wrong type spoils the whole document.
+// Reads a remote document into records. What is absent or null takes its default, but a value of
+// the wrong type spoils the whole document.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,10 @@ namespace recollect {
 
 class RecordReader {
  public:
+  enum class Names : std::uint8_t { Exact, AnyCase };
+
   /// An empty text is the document null.
-  explicit RecordReader(std::string_view text);
+  RecordReader(std::string_view text, Names names);
 
   const Json& root() const { return root_; }
   /// The first thing that was wrong; empty while all is well.
@@ -28,6 +31,7 @@ class RecordReader {
  private:
   void Expect(bool matches, const Json& value, std::string_view kind);
 
+  Names names_;
   std::string error_;
   Json root_;
 };

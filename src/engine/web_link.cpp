@@ -1,4 +1,4 @@
-#include "foundation/web_link.h"
+#include "engine/web_link.h"
 
 #include <algorithm>
 #include <cctype>

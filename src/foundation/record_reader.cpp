@@ -1,4 +1,4 @@
-#include "promotion/record_reader.h"
+#include "foundation/record_reader.h"
 
 #include <fmt/core.h>
 
@@ -7,18 +7,18 @@
 namespace recollect {
 namespace {
 
-/// Longer than any link that a browser takes. Some texts are copied into every game's links.
+/// Longer than any link that a browser takes. A text may be copied into many records.
 constexpr std::size_t kLongestText = 8192;
 
 }  // namespace
 
-RecordReader::RecordReader(std::string_view text) {
+RecordReader::RecordReader(std::string_view text, Names names) : names_(names) {
   if (!Trim(text).empty()) root_ = Json::Parse(text, &error_).value_or(Json());
 }
 
 const Json& RecordReader::Member(const Json& object, std::string_view name) {
   Expect(object.IsObject(), object, "an object");
-  return object.MemberOfAnyCase(name);
+  return names_ == Names::Exact ? object[name] : object.MemberOfAnyCase(name);
 }
 
 const std::vector<Json>& RecordReader::List(const Json& value) {
