@@ -1,3 +1,4 @@
+#include "daily/challenge_widgets.h"
 #include "engine/canvas.h"
 #include "promotion/bar.h"
 #include "promotion/promotion_test.h"
@@ -93,6 +94,8 @@ TEST_F(PromotionMenuTest, AnIconCycleShowsItsFirstFrameTwiceAndOutlivesAMissingO
 TEST_F(PromotionMenuTest, WhatMovesOutOfSightDoesNotKeepTheMenuDrawing) {
   Offer({Game("A", 1)});
   BootToMenu();
+  // The daily challenge's button beckons in full view.
+  Stage().FindFirst<Ctrl_BotDaily>()->node().Hide();
   Step(2);
   const auto version = engine().stage().version();
   Step(1);
