@@ -1,5 +1,8 @@
 #include "promotion/title_fit.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,7 @@ namespace recollect {
 namespace {
 
 /// More than any box has room for.
-constexpr std::size_t kMostLetters = 120;
+constexpr std::size_t kMostLetters = 96;
 
 using Letters = std::vector<std::string_view>;
 
@@ -42,14 +45,14 @@ std::string Joined(const Letters& letters, std::size_t pieces = 1) {
 class Ruler {
  public:
   explicit Ruler(const Text& label)
-      : probe_(label.style().Sized(label.style().minSize)), width_(label.node().Size().x) {}
+      : probe_(label.style().Sized(label.style().minSize)),
+        width_(std::max(label.node().Size().x, 1.0f)) {}
 
-  bool IsTooWide(const std::string& text) { return SizeOf(text).x > width_; }
-  float HeightOf(const std::string& text) { return SizeOf(text).y; }
+  Vec2 SizeOf(const std::string& text) { return probe_.Set(text).PreferredSize(width_); }
+  /// How many lines wide its widest word is.
+  float Excess(const std::string& text) { return SizeOf(text).x / width_; }
 
  private:
-  Vec2 SizeOf(const std::string& text) { return probe_.Set(text).PreferredSize(width_); }
-
   Text probe_;
   float width_;
 };
@@ -58,25 +61,39 @@ std::string WithNarrowWords(std::string_view title, Ruler& ruler) {
   std::string text;
   for (const std::string_view word : Split(title, ' ')) {
     const Letters letters = LettersOf(word);
-    std::size_t pieces = 1;
-    while (pieces < letters.size() && ruler.IsTooWide(Joined(letters, pieces))) ++pieces;
+    auto pieces = static_cast<std::size_t>(std::ceil(ruler.Excess(Joined(letters))));
+    while (pieces < letters.size() && ruler.Excess(Joined(letters, pieces)) > 1) ++pieces;
     text += (text.empty() ? "" : " ") + Joined(letters, pieces);
   }
   return text;
+}
+
+std::string CutAfter(Letters letters, std::size_t count) {
+  letters.resize(count);
+  while (!letters.empty() && (letters.back() == " " || letters.back() == "-")) letters.pop_back();
+  return Joined(letters) + "…";
 }
 
 }  // namespace
 
 float FitTitle(Text& label, std::string_view title, float mostHeight) {
   Ruler ruler(label);
-  const std::string whole = WithNarrowWords(Joined(LettersOf(title)), ruler);
-  std::string text = whole;
-  for (Letters kept = LettersOf(whole); !kept.empty(); kept.pop_back()) {
-    if (ruler.HeightOf(text) <= mostHeight && !ruler.IsTooWide(text)) break;
-    if (kept.back() != " " && kept.back() != "-") text = Joined(kept) + "…";
+  const auto fits = [&](const std::string& text) {
+    const Vec2 size = ruler.SizeOf(text);
+    return size.x <= label.node().Size().x && size.y <= mostHeight;
+  };
+  std::string text = WithNarrowWords(Joined(LettersOf(title)), ruler);
+  if (!fits(text)) {
+    // By halves, since measuring is slow and the store fits all of its titles in one frame.
+    const Letters letters = LettersOf(text);
+    std::size_t kept = 0;
+    for (std::size_t step = std::bit_floor(letters.size()); step > 0; step /= 2) {
+      if (kept + step < letters.size() && fits(CutAfter(letters, kept + step))) kept += step;
+    }
+    text = CutAfter(letters, kept);
   }
   label.Set(text);
-  return ruler.HeightOf(text);
+  return ruler.SizeOf(text).y;
 }
 
 }  // namespace recollect
