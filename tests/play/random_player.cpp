@@ -49,6 +49,7 @@ void RandomPlayer::Act() {
       {4, &P::SkipDays},
       {2, &P::RunLowOnMemory},
       {3, &P::Restart},
+      {1, &P::PlayTheDailyRun},
   });
   int total = 0;
   for (const Habit& habit : kHabits) total += habit.weight;
@@ -146,6 +147,22 @@ void RandomPlayer::PlayWell() {
       if (began) static_cast<void>(Player(app_).PlayLevel(game.Game));
       return;
     }
+  }
+}
+
+void RandomPlayer::PlayTheDailyRun() {
+  constexpr int kGames = 4;
+  constexpr double kSecondsToLoad = 2;
+  const auto press = [this](const char* name) {
+    const bool pressed = app_.TryScrollTo(name) && app_.TryTap(name);
+    app_.Step(kSecondsToLoad);
+    while (app_.TryTap("CloseAd")) app_.Step(kSecondsToLoad);
+    return pressed;
+  };
+  if (!FindTheMenu() || !press("ClickDailyChallenge") || !press("Play")) return;
+  for (int game = 0; game < kGames; ++game) {
+    PlayWell();
+    if (!press("PressNextLevelButton")) return;
   }
 }
 

@@ -33,6 +33,7 @@ class RandomPlayer {
   void Back() { app_.Back(); }
   void Wait() { app_.Step(random_.Between(0.05f, 3)); }
   void PlayWell();
+  void PlayTheDailyRun();
   void Leave();
   void InterruptADrag();
   void Resize();
