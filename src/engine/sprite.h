@@ -19,7 +19,7 @@ class Sprite {
   std::string_view ShortName() const;
   explicit operator bool() const { return !name_.empty(); }
   bool Exists() const;
-  /// Has the host load it now rather than in the frame that first shows it.
+  /// Has the host load it in the background, so that the frame that first shows it need not.
   void Prepare() const;
 
   bool operator==(const Sprite&) const = default;

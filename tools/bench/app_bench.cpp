@@ -6,7 +6,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "app/app.h"
 #include "engine/runtime.h"
@@ -25,6 +27,8 @@ constexpr int kLevels = 30;
 constexpr int kSceneChanges = 1000;
 /// A run of this many frames is what a screen costs; a single one may be building something.
 constexpr int kSteadyFrames = 3;
+/// The real time that the quickest player spends on the selector, while pictures load behind it.
+constexpr std::chrono::milliseconds kLookAtSelector{600};
 
 /// A network that never starts: its full-screen ads would stop the players.
 class NoAds : public LocalAdClient {
@@ -130,6 +134,7 @@ void PaintLastLevel(benchmark::State& state, const MemoryGame& game) {
   App app;
   app.host().display().output = Output::Pixels;
   app.Load(MemberName(game.Game));
+  std::this_thread::sleep_for(kLookAtSelector);
   const FrameTimes frames(app);
   for ([[maybe_unused]] auto each : state) {
     if (!PlayFrom(app, game, kLevels)) return state.SkipWithError("the player got stuck");

@@ -54,6 +54,7 @@ void LevelGame::Initialize(bool fromFade) {
   Game->Hide();
   activeLayer_ = Layer::LevelSelector;
   isGameRunning = false;
+  for (const Image* image : Game->FindAll<Image>()) image->sprite().Prepare();
   OnSelectorBuilt();
 }
 

@@ -88,7 +88,14 @@ std::optional<Bitmap> BundledAssets::LoadPicture(std::string_view name) const {
   if (const auto added = addedPictures_.find(name); added != addedPictures_.end()) {
     return added->second;
   }
-  if (!spriteSizes_.contains(name)) return std::nullopt;
+  return spriteSizes_.contains(name) ? DecodeBundledPicture(name) : std::nullopt;
+}
+
+bool BundledAssets::IsBundledPicture(std::string_view name) const {
+  return spriteSizes_.contains(name) && !addedPictures_.contains(name);
+}
+
+std::optional<Bitmap> BundledAssets::DecodeBundledPicture(std::string_view name) const {
   return DecodePicture(ReadFile(fmt::format("art/{}.png", name)).value_or(""));
 }
 

@@ -33,6 +33,9 @@ class BundledAssets : public Assets {
 
   /// Decodes a sprite; nothing when it is unknown or unreadable.
   std::optional<Bitmap> LoadPicture(std::string_view name) const;
+  bool IsBundledPicture(std::string_view name) const;
+  /// For a name that `IsBundledPicture`. Any thread may call it.
+  std::optional<Bitmap> DecodeBundledPicture(std::string_view name) const;
   /// Changes whenever a picture is replaced, so that copies of it can be dropped.
   int pictureRevision() const { return pictureRevision_; }
   /// The file of a sound; nothing when there is no such sound.

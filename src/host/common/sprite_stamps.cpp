@@ -16,9 +16,23 @@ constexpr std::size_t kCacheBytes = 32 << 20;
 constexpr float kLeastDensity = 1.3f;
 constexpr float kLastLevel = 16;
 
+constexpr glm::ivec2 kFullSize{0, 0};
+
+std::string KeyOf(std::string_view name, glm::ivec2 level, bool greyscale) {
+  return fmt::format("{} {} {:d} {}", level.x, level.y, greyscale, name);
+}
+
 }  // namespace
 
-SpriteStamps::SpriteStamps(const BundledAssets& assets) : assets_(assets), pictures_(kCacheBytes) {}
+SpriteStamps::SpriteStamps(const BundledAssets& assets)
+    : assets_(assets),
+      pictures_(kCacheBytes),
+      loader_([&assets](const std::string& name) { return assets.DecodeBundledPicture(name); }) {}
+
+void SpriteStamps::BeginFrame() {
+  AdoptDecodedPictures();
+  pictures_.Trim();
+}
 
 std::optional<Stamp> SpriteStamps::StampOf(const DrawItem& item, const DrawSprite& sprite) {
   const std::optional<Vec2> fullSize = assets_.SpriteSize(sprite.name);
@@ -35,21 +49,31 @@ std::optional<Stamp> SpriteStamps::StampOf(const DrawItem& item, const DrawSprit
 }
 
 void SpriteStamps::Prepare(std::string_view name) {
-  if (!assets_.SpriteSize(name)) return;
-  Picture(name, {0, 0}, false);
-  pictures_.Trim();
+  if (assets_.IsBundledPicture(name) && !pictures_.Find(KeyOf(name, kFullSize, false))) {
+    loader_.Request(std::string(name));
+  }
+}
+
+void SpriteStamps::AdoptDecodedPictures() {
+  for (auto& [name, picture] : loader_.TakeDecoded()) {
+    const std::string key = KeyOf(name, kFullSize, false);
+    if (!pictures_.Find(key)) pictures_.Add(key, std::move(picture));
+  }
 }
 
 const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
-  const std::string key = fmt::format("{} {} {:d} {}", level.x, level.y, greyscale, name);
+  const std::string key = KeyOf(name, level, greyscale);
   if (const Bitmap* cached = pictures_.Find(key)) return *cached;
+  loader_.Settle(std::string(name));
+  AdoptDecodedPictures();
+  if (const Bitmap* adopted = pictures_.Find(key)) return *adopted;
 
   Bitmap picture;
   if (greyscale) {
     picture = Picture(name, level, false);
     MakeGrey(picture);
-  } else if (level != glm::ivec2{0, 0}) {
-    const Bitmap& full = Picture(name, {0, 0}, false);
+  } else if (level != kFullSize) {
+    const Bitmap& full = Picture(name, kFullSize, false);
     const glm::ivec2 size = glm::ceil(full.Size() * glm::exp2(Vec2(level) / -2.0f));
     if (!full.pixels.empty()) picture = Shrunk(full, size.x, size.y);
   } else if (auto loaded = assets_.LoadPicture(name)) {

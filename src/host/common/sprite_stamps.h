@@ -7,6 +7,7 @@
 #include "host/common/bitmap_cache.h"
 #include "host/common/bundled_assets.h"
 #include "host/common/painter.h"
+#include "host/common/picture_loader.h"
 
 namespace recollect {
 
@@ -14,18 +15,21 @@ class SpriteStamps {
  public:
   explicit SpriteStamps(const BundledAssets& assets);
 
-  void BeginFrame() { pictures_.Trim(); }
-  /// Valid until the next `BeginFrame` or `Prepare`; nothing when there is nothing to paint.
+  void BeginFrame();
+  /// Valid until the next `BeginFrame`; nothing when there is nothing to paint.
   std::optional<Stamp> StampOf(const DrawItem& item, const DrawSprite& sprite);
+  /// Has the picture decoded in the background.
   void Prepare(std::string_view name);
   void DropCache() { pictures_.Clear(); }
 
  private:
   /// Every second level halves a side. Empty when the picture cannot be read.
   const Bitmap& Picture(std::string_view name, glm::ivec2 level, bool greyscale);
+  void AdoptDecodedPictures();
 
   const BundledAssets& assets_;
   BitmapCache pictures_;
+  PictureLoader loader_;
 };
 
 }  // namespace recollect

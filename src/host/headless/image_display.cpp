@@ -16,6 +16,10 @@ void ImageDisplay::Draw(const DrawList& list) {
   if (renderer_->IsDraft()) renderer_->Draw(list, size);
 }
 
+void ImageDisplay::Prepare(std::string_view spriteName) {
+  if (output == Output::Pixels) renderer_->Prepare(spriteName);
+}
+
 const Bitmap& ImageDisplay::picture() const { return renderer_->picture(); }
 
 }  // namespace recollect

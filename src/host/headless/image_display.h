@@ -30,7 +30,7 @@ class ImageDisplay : public DisplayBase {
 
   bool WantsFrames() const override { return output != Output::Nothing; }
   void Draw(const DrawList& list) override;
-  void Prepare(std::string_view) override {}
+  void Prepare(std::string_view spriteName) override;
 
   /// The last frame that was drawn with `Output::Pixels`.
   const Bitmap& picture() const;
