@@ -23,6 +23,10 @@ std::vector<Sprite> SpriteAtlas::Sprites() const {
   return sprites;
 }
 
+void SpriteAtlas::Prepare() const {
+  for (const Sprite& sprite : Sprites()) sprite.Prepare();
+}
+
 Sprite SpriteAtlas::GetSprite(std::string_view shortName) const {
   const Sprite sprite(folder_ + "/" + std::string(shortName));
   return sprite.Exists() ? sprite : Sprite();

@@ -36,6 +36,7 @@ class SpriteAtlas {
 
   /// Sorted by name, the same in every locale.
   std::vector<Sprite> Sprites() const;
+  void Prepare() const;
   /// No sprite when the folder has none of that name.
   Sprite GetSprite(std::string_view shortName) const;
 

@@ -29,6 +29,7 @@ class BB_GameManager : public LevelGameOf<BB_Level, BB_InGameStatus> {
   float getReadyTime_ = 3;
 
  private:
+  void OnSelectorBuilt() override { SpriteAtlas("bouncing_balls").Prepare(); }
   void InitGame() override;
   void OnPanelShown() override;
 

@@ -26,7 +26,7 @@ void RF_GameManager::InitGame() {
   questionList = GenerateQuestions(level(), faces, _faceGenerator, maxNumQuestionsType1, Rng());
   panel_Questions->DestroyChildren();
   CreateFaces(faces);
-  StartRoutine(LoadPictures());
+  for (const Image* part : _facesContainer->FindAll<Image>()) part->sprite().Prepare();
   StartRoutine(ShowFaces());
 }
 
@@ -35,15 +35,6 @@ void RF_GameManager::CreateFaces(const FaceList& faces) {
   Node& grid = AddTileGrid(*_facesContainer, static_cast<int>(faces.size()));
   for (std::size_t i = 0; i < faces.size(); ++i) {
     AddFaceTile(grid, "Face_" + std::to_string(i), faces[i]);
-  }
-}
-
-Routine RF_GameManager::LoadPictures() {
-  std::vector<Sprite> pictures;
-  for (const Image* part : _facesContainer->FindAll<Image>()) pictures.push_back(part->sprite());
-  for (const Sprite& picture : pictures) {
-    picture.Prepare();
-    co_await NextFrame();
   }
 }
 

@@ -31,8 +31,6 @@ class RF_GameManager : public LevelGameOf<RF_Level, RF_InGameStatus> {
   std::string EndTextCode() const override;
 
   void CreateFaces(const FaceList& faces);
-  /// One in each frame while the player gets ready: all at once they would hold the game up.
-  Routine LoadPictures();
   Routine ShowFaces();
   Routine HideFaces();
   void ShowQuestion();

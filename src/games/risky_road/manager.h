@@ -23,6 +23,7 @@ class RR_GameManager : public LevelGameOf<RR_Level, RR_InGameStatus> {
   std::vector<AudioClip> animalStepsClips_;
 
  private:
+  void OnSelectorBuilt() override { SpriteAtlas("risky_road").Prepare(); }
   void InitGame() override;
   void OnLevelLeft() override;
   void OnScreenResized() override { LayOutBoard(); }

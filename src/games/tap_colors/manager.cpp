@@ -14,20 +14,12 @@ constexpr float kEndPanelSize = 230;
 constexpr float kEndPanelY = 52;
 constexpr int kWinTexts = 4;
 
-/// A level opens with every lamp lit, which is too much to load in its first frame.
-Routine PreparePicturesOneByOne() {
-  for (const Sprite& sprite : SpriteAtlas("tap_colors").Sprites()) {
-    co_await NextFrame();
-    sprite.Prepare();
-  }
-}
-
 }  // namespace
 
 TC_GameManager::TC_GameManager()
     : LevelGameOf({.game = MemoryGames::TapColors, .prefix = "TC", .tutorialAtEnd = true}) {}
 
-void TC_GameManager::OnSelectorBuilt() { StartRoutine(PreparePicturesOneByOne()); }
+void TC_GameManager::OnSelectorBuilt() { SpriteAtlas("tap_colors").Prepare(); }
 
 void TC_GameManager::InitGame() {
   SetGamePanel();

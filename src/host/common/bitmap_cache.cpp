@@ -23,6 +23,13 @@ void BitmapCache::Trim() {
   }
 }
 
+void BitmapCache::Erase(const std::string& key) {
+  const auto entry = byKey_.extract(key);
+  if (!entry) return;
+  bytes_ -= entry.mapped()->Bytes();
+  newestFirst_.erase(entry.mapped());
+}
+
 void BitmapCache::Clear() {
   byKey_.clear();
   newestFirst_.clear();

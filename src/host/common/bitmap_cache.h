@@ -13,12 +13,13 @@ class BitmapCache {
  public:
   explicit BitmapCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
-  /// What these two return stays valid until the next `Trim` or `Clear`.
+  /// What these two return stays valid until the next `Trim`, `Erase` or `Clear`.
   const Bitmap* Find(const std::string& key);
   const Bitmap& Add(const std::string& key, Bitmap bitmap);
 
   /// Drops the least recently used until the rest fits the budget.
   void Trim();
+  void Erase(const std::string& key);
   void Clear();
 
  private:

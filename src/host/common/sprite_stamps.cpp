@@ -15,6 +15,7 @@ constexpr std::size_t kCacheBytes = 32 << 20;
 /// would blur, and from two on it would alias.
 constexpr float kLeastDensity = 1.3f;
 constexpr float kLastLevel = 16;
+constexpr int kFramesToKeepOriginal = 30;
 
 constexpr glm::ivec2 kFullSize{0, 0};
 
@@ -31,6 +32,7 @@ SpriteStamps::SpriteStamps(const BundledAssets& assets)
 
 void SpriteStamps::BeginFrame() {
   AdoptDecodedPictures();
+  DropSpentOriginals();
   pictures_.Trim();
 }
 
@@ -61,6 +63,17 @@ void SpriteStamps::AdoptDecodedPictures() {
   }
 }
 
+void SpriteStamps::DropSpentOriginals() {
+  for (auto spent = spentOriginals_.begin(); spent != spentOriginals_.end();) {
+    if (--spent->second > 0) {
+      ++spent;
+    } else {
+      pictures_.Erase(KeyOf(spent->first, kFullSize, false));
+      spent = spentOriginals_.erase(spent);
+    }
+  }
+}
+
 const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
   const std::string key = KeyOf(name, level, greyscale);
   if (const Bitmap* cached = pictures_.Find(key)) return *cached;
@@ -73,6 +86,9 @@ const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, boo
     picture = Picture(name, level, false);
     MakeGrey(picture);
   } else if (level != kFullSize) {
+    if (spentOriginals_.contains(name) || !pictures_.Find(KeyOf(name, kFullSize, false))) {
+      spentOriginals_[std::string(name)] = kFramesToKeepOriginal;
+    }
     const Bitmap& full = Picture(name, kFullSize, false);
     const glm::ivec2 size = glm::ceil(full.Size() * glm::exp2(Vec2(level) / -2.0f));
     if (!full.pixels.empty()) picture = Shrunk(full, size.x, size.y);

@@ -26,9 +26,13 @@ class SpriteStamps {
   /// Every second level halves a side. Empty when the picture cannot be read.
   const Bitmap& Picture(std::string_view name, glm::ivec2 level, bool greyscale);
   void AdoptDecodedPictures();
+  void DropSpentOriginals();
 
   const BundledAssets& assets_;
   BitmapCache pictures_;
+  /// The pictures that were decoded only to be shrunk, and for how many more frames each is kept in
+  /// case it is changing size.
+  std::map<std::string, int, std::less<>> spentOriginals_;
   PictureLoader loader_;
 };
 
