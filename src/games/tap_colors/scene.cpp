@@ -1,6 +1,7 @@
 #include "games/tap_colors/scene.h"
 
 #include "games/common/game_screen.h"
+#include "games/tap_colors/fairground.h"
 #include "games/tap_colors/manager.h"
 #include "games/tap_colors/tutorial.h"
 
@@ -9,24 +10,19 @@ namespace {
 
 /// The manager's curves lower the wheel from here to the middle of the play area.
 constexpr Vec2 kWheelAnchor{0.5f, 0.62f};
-
-void AddFairground(Node& setting) {
-  AddImage(setting, "Sky", Sprite("tap_colors/sky"), ImageFit::Stretch);
-  AddImage(setting, "Bunting", Sprite("tap_colors/bunting"))
-      .node()
-      .Place(anchor::kTop, {0, 6 - kHeaderHeight}, {500, 56});
-  AddImage(setting, "Tents", Sprite("tap_colors/fair"))
-      .node()
-      .Place(anchor::kBottom, {0, 0}, {500, 170});
-}
+// A colour a second: at the manager's own pace the longest sequence would take 24 s to watch.
+constexpr float kLightSeconds = 0.7f;
+constexpr float kDarkSeconds = 0.3f;
 
 }  // namespace
 
 void BuildTapColorsScene(Node& root) {
   auto& manager = AddManager<TC_GameManager>(root);
+  manager.modelSequence_LightTime_ = kLightSeconds;
+  manager.modelSequence_DarkTime_ = kDarkSeconds;
   const GameScreen screen = AddGameScreen(root, manager);
 
-  AddFairground(screen.setting.node());
+  AddFairground(screen.setting.node(), kHeaderHeight, 0);
   manager.canvasGamePanel_ = screen.board.SetAnchors(kWheelAnchor, kWheelAnchor);
 
   AddTapColorsTutorial(screen.tutorial);

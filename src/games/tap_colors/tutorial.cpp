@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/common/demonstration.h"
+#include "games/tap_colors/fairground.h"
 #include "games/tap_colors/panel.h"
 
 namespace recollect {
@@ -48,6 +49,7 @@ class TC_TutorialScript : public Demonstration {
 }  // namespace
 
 void AddTapColorsTutorial(Tutorial_Script& panel) {
+  AddFairground(panel.ground->node(), 0, 50);
   auto& script = panel.demo->Add<TC_TutorialScript>();
   Node& board = panel.demo->AddChild("DemoBoard").Centre({250, 250}, {0, 10});
   script.wheel = AddColorPanel(board, TC_PanelModes::PANEL_4);

@@ -32,7 +32,7 @@ TEST_F(TapColorsTest, APlayerWhoForgetsNothingWinsEveryLevel) {
   EXPECT_EQ(Heard("games/finish"), kLevels);
 }
 
-TEST_F(TapColorsTest, EveryPanelFitsEveryScreen) { ExpectTidyScreens({1, 4, 7}); }
+TEST_F(TapColorsTest, EveryPanelFitsEveryScreen) { ExpectTidyScreens({1, 3, 7}); }
 
 TEST_F(TapColorsTest, OneWrongTapEndsTheLevelAndStillUnlocksTheNext) {
   OpenLevel(2);
