@@ -4,31 +4,19 @@
 
 #include "games/bomb/manager.h"
 #include "games/bomb/tutorial.h"
+#include "games/bomb/workshop.h"
 #include "games/common/game_screen.h"
 
 namespace recollect {
 namespace {
 
 constexpr float kWidestKeypad = 380;
-/// The bomb's fuse rises beside the status line, and its foot stands behind the keypad.
-constexpr float kBombRise = 32;
+// The bomb's fuse stays below the status line, and its foot stands behind the keypad.
+constexpr float kBombScale = 0.84f;
+constexpr float kBombRise = 10;
 constexpr float kBenchHeight = 130;
 /// Above the result, the bomb stands on the bench itself.
 constexpr float kEndBenchHeight = 332;
-constexpr float kStripeHeight = 12;
-
-/// A wall with tools, and a bench along the bottom.
-void AddWorkshop(Node& parent, float benchHeight) {
-  Node& wall = AddImage(parent, "Wall", Sprite("bomb/pegboard_tile")).SetTiles({96, 96}).node();
-  // Beyond the edges of the narrowest screen, where the bomb needs all the room.
-  AddImage(wall, "Pliers", Sprite("bomb/pliers")).node().Centre({36, 77}, {-168, 170});
-  AddImage(wall, "Screwdriver", Sprite("bomb/screwdriver")).node().Centre({20, 80}, {168, 170});
-  Node& bench = AddShape(wall, "Bench", Rgb(0xB98552)).node().DockBottom(benchHeight);
-  AddImage(bench, "Stripes", Sprite("bomb/stripes_tile"))
-      .SetTiles({96, kStripeHeight})
-      .node()
-      .DockTop(kStripeHeight);
-}
 
 void AddBombAndKeypad(Node& board, B_GameManager& manager) {
   Node& column = board.AddChild("Column");
@@ -36,7 +24,7 @@ void AddBombAndKeypad(Node& board, B_GameManager& manager) {
     column->Centre({std::min(room.x, kWidestKeypad), room.y});
   });
   manager.bomb_ = AddBomb(column);
-  manager.bomb_->node().Place(anchor::kTop, {0, kBombRise}, kBombSize);
+  manager.bomb_->node().Place(anchor::kTop, {0, kBombRise}, kBombSize).SetScale(kBombScale);
 
   B_Keypad& keypad = AddKeypad(column);
   keypad.KeyPressed.Subscribe(manager, &B_GameManager::PressBombNumberButton);
@@ -47,7 +35,7 @@ void AddBombAndKeypad(Node& board, B_GameManager& manager) {
 }
 
 void AddEndPicture(Node& panel, std::string display) {
-  AddWorkshop(*panel.Find("Background"), kEndBenchHeight);
+  HangTools(AddWorkshop(*panel.Find("Background"), kEndBenchHeight));
   B_Bomb& bomb = AddBomb(*panel.Find("Picture"));
   bomb.node().SetPosition({0, -10});
   bomb.Display(std::move(display));
@@ -59,7 +47,7 @@ void BuildBombScene(Node& root) {
   auto& manager = AddManager<B_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  AddWorkshop(screen.setting.node(), kBenchHeight);
+  HangTools(AddWorkshop(screen.setting.node(), kBenchHeight));
   AddBombAndKeypad(screen.board, manager);
   AddEndPicture(screen.win, "✓ ✓ ✓");
   AddEndPicture(screen.lose, "✗ ✗ ✗");

@@ -4,12 +4,14 @@
 #include "games/bomb/keypad.h"
 #include "games/bomb/paper.h"
 #include "games/bomb/rules.h"
+#include "games/bomb/workshop.h"
 #include "games/common/demonstration.h"
 
 namespace recollect {
 namespace {
 
 constexpr std::string_view kCode = "427";
+constexpr float kDemoBenchHeight = 84;
 
 /// One round, on a keypad of digits.
 class B_TutorialScript : public Demonstration {
@@ -50,10 +52,11 @@ class B_TutorialScript : public Demonstration {
 }  // namespace
 
 void AddBombTutorial(Tutorial_Script& panel) {
+  AddWorkshop(panel.ground->node(), kDemoBenchHeight);
   auto& script = panel.demo->Add<B_TutorialScript>();
   Node& board = panel.demo->AddChild("DemoBoard").Centre({291, 360}).SetScale(0.82f);
   script.bomb = AddBomb(board);
-  script.bomb->node().Place(anchor::kTop, {0, -4}, kBombSize);
+  script.bomb->node().Place(anchor::kTop, {0, -18}, kBombSize).SetScale(0.88f);
   script.keypad = AddKeypad(board);
   script.keypad->PopulateButtonLayout(kDigits);
   script.paper = AddPaper(script.keypad->node());

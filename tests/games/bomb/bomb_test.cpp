@@ -1,7 +1,7 @@
 #include <set>
 
 #include "engine/random.h"
-#include "games/bomb/rules.h"
+#include "games/bomb/manager.h"
 #include "support/game_test.h"
 
 namespace recollect {
@@ -54,6 +54,19 @@ class BombTest : public GameTest {
 TEST_F(BombTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
 
 TEST_F(BombTest, TheBombFitsEveryScreen) { ExpectTidyScreens({1, 30}); }
+
+TEST_F(BombTest, NoLevelsLastLookIsTooShortToRead) {
+  OpenLevel(1);
+  const auto& game = *TreeTop().FindFirst<B_GameManager>();
+  const float shortening = game.reduceTimePerRound * static_cast<float>(game.totalRound - 1);
+  LevelLoader table(Prefs(), "Unplayed_", game.rowReader());
+  table.LoadLevels(host().assets().ReadText("levels/B_Levels.csv").value());
+  ASSERT_EQ(std::ssize(table.levels()), kLevels);
+  for (const auto& level : table.levels()) {
+    EXPECT_GE(static_cast<const B_Level&>(*level).initialShowTime_ - shortening, 1.5f)
+        << level->code_;
+  }
+}
 
 TEST_F(BombTest, ThreeRightCodesWinAndTwoLose) {
   OpenLevel(5);
