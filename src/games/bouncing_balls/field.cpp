@@ -7,6 +7,10 @@
 namespace recollect {
 namespace {
 
+constexpr Vec2 kFieldSize{360, 500};
+constexpr Vec2 kCrowdTile{144, 52};
+/// The status line has to stand out in front of it.
+constexpr float kCrowdOpacity = 0.55f;
 /// From one ball to the next; the rows leave room for a bounce.
 constexpr Vec2 kPitch{110, 146};
 constexpr float kWaveStepSeconds = 0.12f;
@@ -35,7 +39,7 @@ std::vector<Vec2> PlacesOf(int balls) {
 
 void BB_Field::SetUp(BB_Theme theme, int activeBalls) {
   gameField->SetSprite(Sprite(SportOf(theme).field));
-  if (background) background->SetColor(SportOf(theme).background);
+  background->SetColor(SportOf(theme).background);
   for (const auto& ball : balls) ball->node().Hide();
   const std::vector<Vec2> places = PlacesOf(activeBalls);
   for (std::size_t i = 0; i < places.size(); ++i) {
@@ -55,12 +59,18 @@ Routine BB_Field::Wave() {
   }
 }
 
-BB_Field& AddSportsField(Node& parent) {
-  Image& picture = AddImage(parent, "Field", {});
-  Node& node = picture.node().Centre(kSportsFieldSize);
+BB_Field& AddStadium(Shape& background, Node& place, float crowdTop) {
+  AddImage(background.node(), "Crowd", Sprite("bouncing_balls/crowd_tile"))
+      .SetTiles(kCrowdTile)
+      .node()
+      .DockTop(kCrowdTile.y, {.top = crowdTop})
+      .SetOpacity(kCrowdOpacity);
+  Image& picture = AddImage(place, "Field", {});
+  Node& node = picture.node().Centre(kFieldSize);
   node.Add<ScaleToFit>();
   auto& field = node.Add<BB_Field>();
   field.gameField = picture;
+  field.background = background;
   for (int number = 0; number < kMostBalls; ++number)
     field.balls.emplace_back(AddBall(node, number));
   return field;

@@ -7,8 +7,6 @@
 
 namespace recollect {
 
-inline constexpr Vec2 kSportsFieldSize{360, 500};
-
 class BB_Field : public Component {
  public:
   /// Dresses the field for the sport, and lays out its first `activeBalls` balls in rows.
@@ -18,13 +16,13 @@ class BB_Field : public Component {
 
   std::vector<Ref<BB_Balls>> balls;
   Ref<Image> gameField;
-  Ref<Shape> background;  ///< Takes the sport's colour, if there is one.
+  Ref<Shape> background;  ///< Takes the sport's colour.
 
  private:
   Routine Wave();
 };
 
-/// `kSportsFieldSize` large, and scaled to fit its parent.
-BB_Field& AddSportsField(Node& parent);
+/// A field that is scaled to fit `place`, and its spectators `crowdTop` units down the background.
+BB_Field& AddStadium(Shape& background, Node& place, float crowdTop);
 
 }  // namespace recollect

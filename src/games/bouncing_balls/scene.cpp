@@ -7,25 +7,10 @@
 namespace recollect {
 namespace {
 
-constexpr Vec2 kCrowdTile{144, 52};
-/// The status line has to stand out in front of it.
-constexpr float kCrowdOpacity = 0.55f;
-
-/// A field under `place`, and its spectators on the background.
-BB_Field& AddStadium(Shape& background, Node& place) {
-  AddImage(background.node(), "Crowd", Sprite("bouncing_balls/crowd_tile"))
-      .SetTiles(kCrowdTile)
-      .node()
-      .DockTop(kCrowdTile.y, {.top = kHeaderHeight})
-      .SetOpacity(kCrowdOpacity);
-  BB_Field& field = AddSportsField(place);
-  field.background = background;
-  return field;
-}
-
 void AddEndPicture(Node& panel) {
   Node& belowCrowd = panel.Find("Picture")->AddChild("Ground").Fill({.top = 44, .bottom = -6});
-  AddStadium(*panel.Find("Background")->Get<Shape>(), belowCrowd.SetTakesPointer(false));
+  AddStadium(*panel.Find("Background")->Get<Shape>(), belowCrowd.SetTakesPointer(false),
+             kHeaderHeight);
 }
 
 }  // namespace
@@ -34,7 +19,7 @@ void BuildBouncingBallsScene(Node& root) {
   auto& manager = AddManager<BB_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  manager.field_ = AddStadium(screen.setting, screen.board);
+  manager.field_ = AddStadium(screen.setting, screen.board, kHeaderHeight);
   for (const auto& ball : manager.field_->balls) {
     ball->button_->OnTap(manager,
                          [&manager, number = ball->ballNumber] { manager.PressBall(number); });

@@ -43,7 +43,8 @@ class BB_TutorialScript : public Demonstration {
 
 void AddBouncingBallsTutorial(Tutorial_Script& panel) {
   auto& script = panel.demo->Add<BB_TutorialScript>();
-  script.field = AddSportsField(panel.demo->AddChild("DemoBoard").Fill(Insets::All(6)));
+  Node& board = panel.demo->AddChild("DemoBoard").Fill({.top = 36, .bottom = 6});
+  script.field = AddStadium(*panel.ground, board, -12);
   AddHand(script, panel);
 }
 

@@ -28,10 +28,10 @@ class BouncingBallsTest : public GameTest {
 
 TEST_F(BouncingBallsTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
 
-TEST_F(BouncingBallsTest, EveryFormationFitsEveryScreen) { ExpectTidyScreens({1, 7, 13, 23}); }
+TEST_F(BouncingBallsTest, EveryFormationFitsEveryScreen) { ExpectTidyScreens({1, 8, 14, 25}); }
 
 TEST_F(BouncingBallsTest, ALostRoundCostsItsTapsAndThePanelKeepsTheSport) {
-  OpenLevel(9);
+  OpenLevel(7);
   const std::string sport = Find("Field")->sprite;
   EXPECT_EQ(Play(1), 83);  // 15 taps of 18.
   EXPECT_EQ(Find("Win/Picture/Ground/Field").value().sprite, sport);
@@ -39,7 +39,7 @@ TEST_F(BouncingBallsTest, ALostRoundCostsItsTapsAndThePanelKeepsTheSport) {
 }
 
 TEST_F(BouncingBallsTest, EachSequenceExtendsTheLastAndRightTapsOfLostRoundsCount) {
-  OpenLevel(9);
+  OpenLevel(7);
   std::vector<std::size_t> shown;
   for (std::size_t length = 3; length <= 6; ++length) {
     const auto longer = WatchRound();
@@ -56,7 +56,7 @@ TEST_F(BouncingBallsTest, EachSequenceExtendsTheLastAndRightTapsOfLostRoundsCoun
 }
 
 TEST_F(BouncingBallsTest, TapsCountOnlyInThePlayersTurn) {
-  OpenLevel(4);
+  OpenLevel(2);
   const auto tapBoth = [&] {
     TapBall(0);
     TapBall(1);
@@ -75,7 +75,7 @@ TEST_F(BouncingBallsTest, TapsCountOnlyInThePlayersTurn) {
 }
 
 TEST_F(BouncingBallsTest, AQuickPlayerCanTapOneBallTwice) {
-  OpenLevel(4);
+  OpenLevel(2);
   bool twiceRunning = false;
   while (!twiceRunning && !HasFailure()) {
     for (int round = 0; round < 4; ++round) {
@@ -93,7 +93,7 @@ TEST_F(BouncingBallsTest, AQuickPlayerCanTapOneBallTwice) {
 }
 
 TEST_F(BouncingBallsTest, LeavingInTheMiddleOfABounceLeavesNothingBehind) {
-  OpenLevel(4);
+  OpenLevel(2);
   WaitFor("Burst");
   Back();
   WaitAndTap("Level_1_Button");
