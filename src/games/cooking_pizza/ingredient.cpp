@@ -9,6 +9,7 @@ constexpr float kCellCorner = 11;
 constexpr Vec2 kPieceSize{80, 80};
 /// A piece is larger in the hand, so that it shows around a finger.
 constexpr float kLiftedScale = 1.35f;
+constexpr float kReturnSeconds = 0.25f;
 constexpr float kWrongMarkSize = 42;
 
 }  // namespace
@@ -27,15 +28,24 @@ CP_Ingredient& AddIngredient(Node& parent, std::string name, CP_Portion portion)
 }
 
 void CP_DraggingIngredient::OnUpdate() {
-  if (!inPizza_) node().CentreOnPixel(PointerPixel());
+  if (inHand_) node().CentreOnPixel(PointerPixel());
 }
 
 void CP_DraggingIngredient::Drop() {
-  inPizza_ = true;
+  inHand_ = false;
   const Node& pizza = *node().parent();
   const Vec2 spot = anchor::kCentre + pizza.ToPixels().Unmap(PointerPixel()) / pizza.Size();
   node().SetAnchors(spot, spot).SetPosition({0, 0});
   StartTween().Scale(*picture_, 1, 0.3f, Ease::OutBounce);
+}
+
+void CP_DraggingIngredient::ReturnTo(const Node& origin) {
+  inHand_ = false;
+  StartTween()
+      .Move(node(), origin.CentreIn(*node().parent()), kReturnSeconds)
+      .Also()
+      .Scale(*picture_, 0.5f, kReturnSeconds)
+      .Call([this] { node().Destroy(); });
 }
 
 void CP_DraggingIngredient::MarkWrong() {

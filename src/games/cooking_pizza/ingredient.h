@@ -18,11 +18,13 @@ class CP_Ingredient : public Component {
 
 CP_Ingredient& AddIngredient(Node& parent, std::string name, CP_Portion portion);
 
-/// Follows the pointer until it is in the pizza.
+/// Follows the pointer until it is in the pizza, or is sent back.
 class CP_DraggingIngredient : public Component {
  public:
   /// Leaves it under the pointer, at a spot of the pizza that it keeps when that changes size.
   void Drop();
+  /// Flies back to where it was taken from, and is destroyed there.
+  void ReturnTo(const Node& origin);
   /// Puts a cross on it.
   void MarkWrong();
 
@@ -31,7 +33,7 @@ class CP_DraggingIngredient : public Component {
  private:
   void OnUpdate() override;
 
-  bool inPizza_ = false;
+  bool inHand_ = true;
 };
 
 /// Under the pointer, and turned by that many degrees.

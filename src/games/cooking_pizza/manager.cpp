@@ -116,15 +116,16 @@ void CP_GameManager::StartDrag(CP_Ingredient& ingredient) {
 
 void CP_GameManager::EndDrag(CP_Ingredient& ingredient) {
   if (!draggingIngredient_ || draggedFrom_ != &ingredient) return;
-  if (!pizza_->IsHovered()) return CancelDrag();
   CP_DraggingIngredient& piece = *std::exchange(draggingIngredient_, nullptr);
+  if (!pizza_->IsHovered()) return piece.node().Destroy();
   piece.Drop();
   ++ingredient.timesUsed_;
   CheckFinal(ingredient, piece);
 }
 
 void CP_GameManager::CancelDrag() {
-  if (draggingIngredient_) draggingIngredient_->node().Destroy();
+  if (!draggingIngredient_ || !draggedFrom_) return;
+  std::exchange(draggingIngredient_, nullptr)->ReturnTo(draggedFrom_->node());
 }
 
 void CP_GameManager::CheckFinal(const CP_Ingredient& ingredient, CP_DraggingIngredient& piece) {

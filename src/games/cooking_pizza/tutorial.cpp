@@ -5,6 +5,7 @@
 #include "engine/grid_layout.h"
 #include "games/common/demonstration.h"
 #include "games/cooking_pizza/ingredient.h"
+#include "games/cooking_pizza/kitchen.h"
 #include "games/cooking_pizza/recipe_card.h"
 
 namespace recollect {
@@ -24,6 +25,7 @@ class CP_TutorialScript : public Demonstration {
   Ref<Node> kitchen;
   Ref<CP_IngredientAnimScript> card;
   Ref<Node> worktop;
+  Ref<Node> wood;  ///< Covers the kitchen's wall while the worktop is shown.
   Ref<Node> table;
   Ref<Node> pieces;
   Ref<Node> doneMark;
@@ -33,8 +35,7 @@ class CP_TutorialScript : public Demonstration {
     if (carried_) carried_->Destroy();
     pieces->DestroyChildren();
     doneMark->SetScale(0);
-    worktop->Hide();
-    kitchen->Show();
+    ShowWorktop(false);
 
     Say("CP_tutorial_recipe");
     for (const CP_Portion& portion : kTable) {
@@ -43,8 +44,7 @@ class CP_TutorialScript : public Demonstration {
       co_await card->animation->Finished();
     }
 
-    kitchen->Hide();
-    worktop->Show();
+    ShowWorktop(true);
     Say("CP_tutorial_drag");
     co_await Seconds(0.5f);
     for (std::size_t cell = 0; cell < kTable.size(); ++cell) {
@@ -55,6 +55,12 @@ class CP_TutorialScript : public Demonstration {
     HideHand();
     StartTween().Scale(*doneMark, 1, 0.3f, Ease::OutBack);
     co_await Seconds(1.4f);
+  }
+
+  void ShowWorktop(bool shown) {
+    kitchen->SetActive(!shown);
+    worktop->SetActive(shown);
+    wood->SetActive(shown);
   }
 
   Routine DragPiece(std::size_t cell) {
@@ -80,6 +86,8 @@ class CP_TutorialScript : public Demonstration {
 void AddPizzaTutorial(Tutorial_Script& panel) {
   auto& script = panel.demo->Add<CP_TutorialScript>();
 
+  AddKitchenWall(panel.ground->node(), "Wall");
+  script.wood = AddWoodenTop(panel.ground->node()).Hide();
   script.kitchen = panel.demo->AddChild("DemoKitchen");
   AddImage(*script.kitchen, "DemoChef", Sprite("cooking_pizza/chef_showing"))
       .node()

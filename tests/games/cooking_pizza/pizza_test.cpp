@@ -1,3 +1,4 @@
+#include <glm/geometric.hpp>
 #include <set>
 
 #include "engine/random.h"
@@ -143,7 +144,7 @@ TEST_F(PizzaTest, ADropBesideTheRoundPizzaIsNoAnswer) {
   EXPECT_EQ(Pieces(), static_cast<std::size_t>(card.amount));
 }
 
-TEST_F(PizzaTest, AnInterruptedDragLeavesNothingOnThePizza) {
+TEST_F(PizzaTest, AnInterruptedDragGoesBackToTheTable) {
   OpenLevel(2);
   const Card card = WatchRecipe().front();
   const std::vector<std::function<void()>> interruptions{
@@ -161,7 +162,13 @@ TEST_F(PizzaTest, AnInterruptedDragLeavesNothingOnThePizza) {
     EXPECT_EQ(Pieces(), 1U);
     interrupt();
     Up();
-    EXPECT_EQ(Pieces(), 0U);
+    Vec2 lastSeen{0, 0};
+    StepUntil([&] {
+      const auto piece = Find("Piece/Topping");
+      if (piece) lastSeen = piece->rect.Centre();
+      return !piece;
+    });
+    EXPECT_LT(glm::distance(lastSeen, CellOf(card)), 20);
   }
   Put(card, 1);
   EXPECT_EQ(Pieces(), 1U);
