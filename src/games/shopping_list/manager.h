@@ -58,8 +58,8 @@ class SL_GameManager : public LevelGameOf<SL_Level, SL_InGameStatus> {
   AudioClip WrongCLip_{"games/wrong"};
   float countdownTime_ = 1.5f;
   /// The range of the sum's operands, both ends included.
-  int botLimit_ = 2;
-  int topLimit_ = 20;
+  int botLimit_ = -499;
+  int topLimit_ = 499;
 
  private:
   void InitGame() override;

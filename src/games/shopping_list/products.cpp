@@ -24,7 +24,7 @@ static_assert(kMemberNames.size() == kProductCount);
 
 Item MakeItem(SL_Items code) {
   const int index = static_cast<int>(code);
-  return {code, Localization::Instance->GetText(std::string("SL_") + kMemberNames[index]),
+  return {index, Localization::Instance->GetText(std::string("SL_") + kMemberNames[index]),
           SpriteAtlasDatabase::Instance->GetSprite(index, SpriteAtlasType::SL_Items)};
 }
 

@@ -53,10 +53,13 @@ enum class SL_Items : std::uint8_t {
   Estropajo,
 };
 
+/// As it is constructed, an item is an empty place on a shelf.
 struct Item {
-  SL_Items code_ = SL_Items::Lechuga;
-  std::string itemName_;  ///< In the player's language.
-  Sprite itemSprite_;     ///< None for an empty place on a shelf.
+  static constexpr int kEmptyCode = 666;
+
+  int code_ = kEmptyCode;           ///< Its place in `SL_Items`.
+  std::string itemName_ = "EMPTY";  ///< In the player's language.
+  Sprite itemSprite_;
   bool isItemInList_ = false;
 };
 

@@ -13,7 +13,9 @@ namespace recollect {
 namespace {
 
 constexpr float kFloorHeight = 72;
-constexpr Color kSkirtingColor = Rgb(0x1FA391);
+// Sums that can be done in the head.
+constexpr int kSmallestOperand = 2;
+constexpr int kLargestOperand = 20;
 constexpr int kShelves = 5;
 constexpr float kShopScale = 0.8f;
 constexpr float kShopEndScale = 0.55f;
@@ -47,14 +49,6 @@ void AddBlueFades(Node& front, SL_GameManager& manager) {
       .At(kFadeCovers, manager, &SL_GameManager::SetDistractorLayer);
 }
 
-void AddRoom(Node& setting) {
-  AddImage(setting, "Wallpaper", Sprite("shopping_list/wall_tile")).SetTiles({64, 64});
-  Node& floor =
-      AddImage(setting, "Floor", Sprite("shopping_list/floor_tile")).SetTiles({48, 48}).node();
-  floor.DockBottom(kFloorHeight);
-  AddShape(floor, "Skirting", kSkirtingColor).node().DockTop(8, {.top = -8});
-}
-
 Node& AddGetReady(Node& front) {
   Node& view = front.AddChild("GetReady").Fill(kPlayInsets);
   AddImage(view, "Bag", Sprite("shopping_list/bag"))
@@ -73,6 +67,8 @@ Node& AddGetReady(Node& front) {
 void AddDistractor(Node& front, SL_GameManager& manager) {
   Node& view = front.AddChild("Distractor").Centre({280, 420}, {0, -20}).Hide();
   manager.DistractorLayer = view;
+  manager.botLimit_ = kSmallestOperand;
+  manager.topLimit_ = kLargestOperand;
   AddImage(view, "Till", Sprite("shopping_list/till"))
       .node()
       .Place(anchor::kTop, {0, 0}, {150, 124});
@@ -91,9 +87,9 @@ void AddDistractor(Node& front, SL_GameManager& manager) {
 
 void AddShop(const GameScreen& screen, SL_GameManager& manager) {
   Node& shop = screen.board.Centre({0, 0});
-  shop.parent()->Add<CustomLayout>([&shop](Vec2 playArea) {
+  shop.parent()->Add<CustomLayout>([shop = Ref<Node>(shop)](Vec2 playArea) {
     const Vec2 room = playArea / kShopScale;
-    shop.SetSize(
+    shop->SetSize(
         {std::min(std::floor(room.x / kShopWidthStep) * kShopWidthStep, kWidestShop), room.y});
   });
   manager.ShopLayer = shop;
@@ -115,7 +111,7 @@ void BuildShoppingListScene(Node& root) {
   auto& manager = AddManager<SL_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  AddRoom(screen.setting.node());
+  AddShopRoom(screen.setting.node(), kFloorHeight);
   manager.getReadyLayer_ = AddGetReady(screen.front);
   manager.ListLayer = screen.front.AddChild("List").Fill(kPlayInsets).Hide();
   manager.list_ = AddPaperList(*manager.ListLayer);

@@ -11,6 +11,7 @@ constexpr float kPlankHeight = 13;
 constexpr float kPostWidth = 9;
 constexpr float kPickedMarkSize = 42;
 constexpr Color kWoodColor = Rgb(0xC58B52);
+constexpr Color kSkirtingColor = Rgb(0x1FA391);
 constexpr Color kWallColor = Rgb(0xF7E9D0);
 
 SL_ShopItem& AddSlot(Node& shelf, std::string name) {
@@ -51,6 +52,14 @@ void SL_ShopItem::Pick() {
         .Shift(picture, {kShake, 0}, 0.1f)
         .Shift(picture, {0, 0}, 0.1f);
   }
+}
+
+void AddShopRoom(Node& setting, float floorHeight) {
+  AddImage(setting, "Wallpaper", Sprite("shopping_list/wall_tile")).SetTiles({64, 64});
+  Node& floor =
+      AddImage(setting, "Floor", Sprite("shopping_list/floor_tile")).SetTiles({48, 48}).node();
+  floor.DockBottom(floorHeight);
+  AddShape(floor, "Skirting", kSkirtingColor).node().DockTop(8, {.top = -8});
 }
 
 std::vector<Ref<SL_ShopItem>> AddShelves(Node& parent, int rows, const std::string& prefix) {

@@ -25,6 +25,9 @@ class SL_ShopItem : public Component {
   bool itemInList_ = false;
 };
 
+/// The wallpaper and the floor.
+void AddShopRoom(Node& setting, float floorHeight);
+
 /// Fills `parent` with shelves, and returns their slots row by row, named `prefix` and a number.
 std::vector<Ref<SL_ShopItem>> AddShelves(Node& parent, int rows, const std::string& prefix);
 

@@ -13,6 +13,7 @@ constexpr std::array kStock{SL_Items::Pan,   SL_Items::Leche,   SL_Items::Uvas,
                             SL_Items::Queso, SL_Items::Pescado, SL_Items::Platanos};
 /// Places in the stock.
 constexpr std::array kWanted{1, 5, 3};
+constexpr float kDemoFloorHeight = 72;
 
 /// A list of three, which the hand finds on two shelves.
 class SL_TutorialScript : public Demonstration {
@@ -57,6 +58,7 @@ class SL_TutorialScript : public Demonstration {
 }  // namespace
 
 void AddShoppingTutorial(Tutorial_Script& panel) {
+  AddShopRoom(panel.ground->node(), kDemoFloorHeight);
   auto& script = panel.demo->Add<SL_TutorialScript>();
   script.listView = panel.demo->AddChild("DemoList").Fill(Insets::All(kGap));
   script.list = AddPaperList(*script.listView);
