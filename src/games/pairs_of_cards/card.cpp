@@ -96,4 +96,8 @@ PC_Card& AddPlayingCard(Node& parent, std::string name) {
   return card;
 }
 
+void AddCardCloth(Node& parent) {
+  AddImage(parent, "Cloth", Sprite("pairs_of_cards/cloth")).SetTiles({72, 72});
+}
+
 }  // namespace recollect

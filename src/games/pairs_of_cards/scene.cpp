@@ -14,7 +14,7 @@ void BuildPairsOfCardsScene(Node& root) {
   auto& manager = AddManager<PC_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
 
-  AddImage(screen.setting.node(), "Cloth", Sprite("pairs_of_cards/cloth")).SetTiles({72, 72});
+  AddCardCloth(screen.setting.node());
   screen.board.Place(anchor::kTop, {0, 0}, {0, 0});
   manager.cardContainer_ = screen.board.Add<GridLayout>(Grid{.fitsContent = true});
 

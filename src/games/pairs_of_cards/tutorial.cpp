@@ -48,6 +48,7 @@ class PC_TutorialScript : public Demonstration {
 }  // namespace
 
 void AddPairsTutorial(Tutorial_Script& panel) {
+  AddCardCloth(panel.ground->node());
   auto& script = panel.demo->Add<PC_TutorialScript>();
   Node& board = panel.demo->AddChild("DemoBoard");
   board.Add<GridLayout>(Grid{.columns = 2, .cellSize = {104, 108}, .spacing = {14, 14}});
