@@ -12,23 +12,26 @@ AdPhase After(AdPhase phase) { return static_cast<AdPhase>(static_cast<int>(phas
 
 }  // namespace
 
-Routine AdPhases::Run() {
-  constexpr int kMostThatCanGrow = std::numeric_limits<int>::max() - PHASES_ELAPSED_SECONDS;
+void AdPhases::InitPhases() {
   const bool lowEnd = config_.IsLowMemoryDevice();
-  int played = Prefs().GetInt(PLAYED_TIME_PPKEY);
-
+  lastStoredTime_ = Prefs().GetInt(PLAYED_TIME_PPKEY);
   current_ = AdPhase::NO_ADS;
-  while (current_ != AdPhase::NORMAL_CPM && played >= config_.GetPhaseTime(current_, lowEnd)) {
+  while (current_ != AdPhase::NORMAL_CPM &&
+         lastStoredTime_ >= config_.GetPhaseTime(current_, lowEnd)) {
     current_ = After(current_);
   }
+}
 
+Routine AdPhases::CountPlayedTime() {
+  constexpr int kMostThatCanGrow = std::numeric_limits<int>::max() - PHASES_ELAPSED_SECONDS;
+  const bool lowEnd = config_.IsLowMemoryDevice();
   while (current_ != AdPhase::NORMAL_CPM) {
     // One tick counts the same however long it took: time away from the app is not play.
     co_await RealSeconds(PHASES_ELAPSED_SECONDS);
-    played = std::min(played, kMostThatCanGrow) + PHASES_ELAPSED_SECONDS;
-    Prefs().SetInt(PLAYED_TIME_PPKEY, played);
+    lastStoredTime_ = std::min(lastStoredTime_, kMostThatCanGrow) + PHASES_ELAPSED_SECONDS;
+    Prefs().SetInt(PLAYED_TIME_PPKEY, lastStoredTime_);
     Prefs().Save();
-    if (played < config_.GetPhaseTime(current_, lowEnd)) continue;
+    if (lastStoredTime_ < config_.GetPhaseTime(current_, lowEnd)) continue;
     current_ = After(current_);
     OnStep.Raise(current_);
   }

@@ -20,14 +20,17 @@ class AdPhases {
 
   AdPhase current() const { return current_; }
 
-  /// Takes up the phase that the stored seconds have reached, then counts until the last phase.
-  Routine Run();
+  /// Takes up the phase that the stored seconds have reached.
+  void InitPhases();
+  /// Ends with the last phase.
+  Routine CountPlayedTime();
 
   Signal<AdPhase> OnStep;
 
  private:
   const AdsConfiguration& config_;
   AdPhase current_ = AdPhase::NORMAL_CPM;
+  int lastStoredTime_ = 0;
 };
 
 }  // namespace recollect

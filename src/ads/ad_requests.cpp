@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/ads_manager.h"
 #include "ads/ads_network.h"
 #include "ads/format_traits.h"
+#include "ads/native_ads.h"
 #include "engine/date.h"
 #include "engine/runtime.h"
 
@@ -22,11 +24,11 @@ AdRequests::AdRequests(AdsManager& ads) : ads_(ads) {
   lastTimeAdRequested_.values.fill(-kTimeBetweenAdRequests);
 }
 
-void AdRequests::Arm(AdFormat format) {
-  OnUpdateRequestCheck.Subscribe(checkOwners_[format], [this, format] { Check(format); });
+void AdRequests::RegisterUpdateRequest(AdFormat format) {
+  OnUpdateRequestCheck.Subscribe(checkOwners_[format], [this, format] { UpdateRequest(format); });
 }
 
-void AdRequests::Check(AdFormat format) {
+void AdRequests::UpdateRequest(AdFormat format) {
   const FormatTraits& traits = TraitsOf(format);
   const AdPhase phase = ads_.CurrentAdPhase();
   if (phase == AdPhase::NO_ADS && !traits.requestedInNoAdsPhase) return;
@@ -48,7 +50,9 @@ void AdRequests::Check(AdFormat format) {
 
 bool AdRequests::MakeRoomFor(AdFormat format) {
   AdsNetwork& network = ads_.GetNetwork(format);
-  if (format == AdFormat::NATIVE_AD) nativeAdResources_.reset();
+  if (format == AdFormat::NATIVE_AD && nativeAdResources_) {
+    std::exchange(nativeAdResources_, nullptr)->Destroy();
+  }
   if (!network.IsAdLoaded(format)) return true;
 
   if (format == AdFormat::APP_OPEN_AD) {
@@ -77,8 +81,9 @@ bool AdRequests::IsAdFormatRequested(AdFormat format) const {
 
 void AdRequests::Request(AdFormat format) {
   lastTimeAdRequested_[format] = RealTime();
+  const bool waits = IsAnyFormatRequested();
   queue_.push_back(format);
-  if (queue_.size() == 1) StartFirstInQueue();
+  if (!waits) AdvanceRequestQueue();
 }
 
 void AdRequests::NoteLoaded(AdFormat format) {
@@ -91,10 +96,11 @@ void AdRequests::NoteLoaded(AdFormat format) {
 void AdRequests::End(AdFormat format) {
   if (queue_.empty() || queue_.front() != format) return;
   queue_.erase(queue_.begin());
-  if (!queue_.empty()) StartFirstInQueue();
+  AdvanceRequestQueue();
 }
 
-void AdRequests::StartFirstInQueue() {
+void AdRequests::AdvanceRequestQueue() {
+  if (queue_.empty()) return;
   const AdFormat format = queue_.front();
   ads_.GetNetwork(format).SystemCreate(format);
 }

@@ -21,7 +21,7 @@ class AdRequests {
   explicit AdRequests(AdsManager& ads);
 
   /// Says that the format needs an ad. Its check then runs each frame until it has asked for one.
-  void Arm(AdFormat format);
+  void RegisterUpdateRequest(AdFormat format);
   void RunChecks() const { OnUpdateRequestCheck.Raise(); }
   /// The banner has no check: it is asked for when a screen wants it.
   void RequestBanner();
@@ -33,12 +33,14 @@ class AdRequests {
   const std::shared_ptr<NativeAdResources>& nativeAdResources() const { return nativeAdResources_; }
 
  private:
-  void Check(AdFormat format);
+  void UpdateRequest(AdFormat format);
   bool IsAdFormatRequested(AdFormat format) const;
+  bool IsAnyFormatRequested() const { return !queue_.empty(); }
   /// Clears away an ad that is due to be replaced. False if there is one to keep.
   bool MakeRoomFor(AdFormat format);
   void Request(AdFormat format);
-  void StartFirstInQueue();
+  /// Starts the load that is first in the queue, if there is one.
+  void AdvanceRequestQueue();
 
   AdsManager& ads_;
   Signal<> OnUpdateRequestCheck;

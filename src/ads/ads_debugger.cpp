@@ -8,7 +8,9 @@
 #include "ads/ad_buttons.h"
 #include "ads/ads_manager.h"
 #include "engine/canvas.h"
+#include "engine/engine.h"
 #include "engine/runtime.h"
+#include "engine/text_height_fitter.h"
 #include "engine/text_scan.h"
 #include "foundation/safe_area_resizer.h"
 #include "platform/device.h"
@@ -24,7 +26,7 @@ constexpr std::array kTextColors = {"<color=white>",  "<color=#00FFFF>", "<color
 
 constexpr float kPanelHeight = 240;
 constexpr TextStyle kLogStyle{
-    .size = 10, .color = palette::kWhite, .align = anchor::kBottomLeft, .font = Font::Code};
+    .size = 11, .color = palette::kWhite, .align = anchor::kTopLeft, .font = Font::Code};
 
 int LinesOf(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -45,6 +47,14 @@ void AdsDebugger::OnDisable() {
   if (AdsManager::Instance) AdsManager::Instance->OnLogSent.Unsubscribe(*this);
 }
 
+void AdsDebugger::OnUpdate() {
+  if (!scrollsToNewest_) return;
+  // Only a layout tells how high the text has become.
+  Engine::Current().stage().LayOut();
+  view_->SetNormalizedPosition(0);
+  scrollsToNewest_ = false;
+}
+
 void AdsDebugger::OnAdsLog(const std::string& log, AdFormat context) {
   DebugPrint(fmt::format("{}[{}] </color>{}{}</color>", GetTextColorString(AdFormat::NONE),
                          GetTimeString(RealTime()), GetTextColorString(context), log),
@@ -52,6 +62,8 @@ void AdsDebugger::OnAdsLog(const std::string& log, AdFormat context) {
 }
 
 void AdsDebugger::DebugPrint(const std::string& text, bool eraseFirst) {
+  const float unseen = view_->content().Size().y - view_->node().Size().y;
+  if (view_->NormalizedPosition() * unseen < kLogStyle.size) scrollsToNewest_ = true;
   if (eraseFirst) prints_.clear();
   // The type has no shape for a tab.
   prints_.push_back(ReplaceAll(text, "\t", " ") + "\n");
@@ -67,6 +79,7 @@ void AdsDebugger::DebugPrint(const std::string& text, bool eraseFirst) {
 void AdsDebugger::ClearDebug() {
   prints_.clear();
   debugTexts_->Set("");
+  scrollsToNewest_ = true;
 }
 
 std::string_view AdsDebugger::GetTextColorString(AdFormat context) {
@@ -85,10 +98,11 @@ Node& AddAdsDebugger(Node& parent) {
   Node& panel = overlay.AddChild("Panel").DockBottom(kPanelHeight, {.bottom = kBannerHeight});
   AddShape(panel, "Ground", palette::kInk.WithAlpha(0.85f));
 
-  // The newest lines are at the bottom. The pointer passes through, so that the game stays
-  // playable.
-  Node& window = panel.AddChild("Window").Fill({.left = 6, .right = kTouch}).SetClips(true);
-  auto& debugger = overlay.Add<AdsDebugger>(AddText(window, "Log", kLogStyle));
+  ScrollView& view = AddScrollColumn(panel, "Window", {.left = 6, .top = 6});
+  view.node().Fill({.right = kTouch});
+  Text& log = AddText(view.content(), "Log", kLogStyle);
+  log.node().Add<TextHeightFitter>(log);
+  auto& debugger = overlay.Add<AdsDebugger>(log, view);
 
   float y = 0;
   const auto addTool = [&](std::string name, std::string_view icon) -> PushButton& {

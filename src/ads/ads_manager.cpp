@@ -14,8 +14,6 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
-#include "platform/display.h"
-#include "platform/host.h"
 
 namespace recollect {
 namespace {
@@ -70,13 +68,14 @@ void AdsManager::StartAds() {
     GetNetwork(format).OnSDKInitialized.Subscribe(*this, [this, format] { OnFormatReady(format); });
   }
   for (const auto& adapter : networks_->active()) {
-    options_.testAds ? adapter->SetTestIds() : adapter->SetIds();
+    TestAds() ? adapter->SetTestIds() : adapter->SetIds();
   }
 
   Log(fmt::format("Device memory: {} GB", DeviceMemoryGigabytes()));
   if (options_.avoidNoAdsPhaseForTest) adsConfig_.SetAvoidNoAdsPhase();
-  StartRoutine(phases_->Run());
-  lastTimeFullScreenAdShown_ = -adsConfig_.TimeBetweenFullScreenAds;
+  phases_->InitPhases();
+  StartRoutine(phases_->CountPlayedTime());
+  lastTimeFullScreenAdShown_ = -TimeBetweenFullScreenAdShow();
   for (const auto& adapter : inUse) adapter->InitializeSDK();
 }
 
@@ -88,7 +87,7 @@ void AdsManager::PassOnceNetworksAreReady() {
 
 void AdsManager::OnFormatReady(AdFormat format) {
   if (format != AdFormat::BANNER) {
-    requests_->Arm(format);
+    requests_->RegisterUpdateRequest(format);
   } else if (ShouldShowBanner()) {
     ShowBanner(false);
   }
@@ -100,6 +99,7 @@ void AdsManager::OnPhaseStep(AdPhase phase) {
   if (ShouldShowBanner() && !IsBannerShowing()) bannerReset_ = StartRoutine(ResetBanner());
 }
 
+float AdsManager::TimeBetweenAdRequests() { return AdRequests::kTimeBetweenAdRequests; }
 AdPhase AdsManager::CurrentAdPhase() const { return phases_->current(); }
 
 void AdsManager::ShowConsentFormToInitialize() {
@@ -174,9 +174,9 @@ void AdsManager::HideDebugger() {
 bool AdsManager::isDebuggerActive() const { return debugger_ && debugger_->active(); }
 
 bool AdsManager::IsTablet() {
-  const Display& display = TheHost().display();
-  if (display.Dpi() <= 0) return false;
-  const Vec2 inches = display.PixelSize() / display.Dpi();
+  const AdScreen screen = MeasureAdScreen();
+  if (screen.dpi <= 0) return false;
+  const Vec2 inches = screen.pixelSize / screen.dpi;
   const float sideRatio = std::max(inches.x, inches.y) / std::min(inches.x, inches.y);
   return sideRatio < kTabletBelowSideRatio && std::hypot(inches.x, inches.y) > kTabletAboveInches;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_callbacks.h"
 #include "ads/ads_configuration.h"
 #include "ads/ads_notifications.h"
 #include "ads/ads_options.h"
@@ -25,7 +26,9 @@ class NetworkTable;
 struct NativeAdResources;
 
 /// It never starts itself: the start order does. Its adapters are components of its node.
-class AdsManager : public SingletonInitializableSystem<AdsManager>, public AdsNotifications {
+class AdsManager : public SingletonInitializableSystem<AdsManager>,
+                   public AdsNotifications,
+                   public AdCallbacks {
  public:
   explicit AdsManager(AdsOptions options = {});
   ~AdsManager() override;
@@ -75,6 +78,12 @@ class AdsManager : public SingletonInitializableSystem<AdsManager>, public AdsNo
   /// The service has started, uses the format, and has an ad of it ready.
   bool IsAdLoaded(AdFormat format) const;
   bool IsInterstitialAdLoaded() const { return IsAdLoaded(AdFormat::INTERSTITIAL); }
+  bool IsRewardedAdLoaded() const { return IsAdLoaded(AdFormat::REWARDED); }
+  bool IsRewardedInterstitialAdLoaded() const {
+    return IsAdLoaded(AdFormat::REWARDED_INTERSTITIAL);
+  }
+  bool IsAppOpenAdLoaded() const { return IsAdLoaded(AdFormat::APP_OPEN_AD); }
+  bool IsNativeAdLoaded() const { return IsAdLoaded(AdFormat::NATIVE_AD); }
   AdsNetworkType GetAdsNetworkType(AdFormat format) const;
   /// The format must have an adapter.
   AdsNetwork& GetNetwork(AdFormat format) const;
@@ -97,18 +106,23 @@ class AdsManager : public SingletonInitializableSystem<AdsManager>, public AdsNo
   // Settings.
 
   const AdsOptions& options() const { return options_; }
+  bool TestAds() const { return options_.testAds; }
+  bool TagForChildDirectedTreatment() const { return options_.tagForChildDirectedTreatment; }
   void SetInitMode(AdsInitMode mode) { options_.initMode = mode; }
   const AdsConfiguration& AdsConfig() const { return adsConfig_; }
   void SetAdsConfiguration(const AdsConfiguration& config) { adsConfig_ = config; }
+  float TimeBetweenFullScreenAdShow() const { return adsConfig_.TimeBetweenFullScreenAds; }
+  static float TimeBetweenAdRequests();
   AdPhase CurrentAdPhase() const;
   static bool IsTablet();
 
   // For the adapters.
 
-  void OnAdEvent(AdFormat format, AdEvent event, const AdCallbackInfo& info);
+  void OnAdEvent(AdFormat format, AdEvent event, const AdCallbackInfo& info) override;
   void AdOnPaidEvent(const AdCallbackInfo& info, const AdRevenueData& data);
   /// `context` is the format that the line is about.
   void Log(const std::string& text, AdFormat context = AdFormat::NONE, bool writeToLog = true);
+  void OnLogReceived(const std::string& text, AdFormat context) { Log(text, context); }
 
   // The log on the screen.
 

@@ -65,7 +65,7 @@ void AdsManager::OnLoaded(AdFormat format) {
 void AdsManager::OnFailedToLoad(AdFormat format) {
   requests_->End(format);
   if (format != AdFormat::BANNER) {
-    requests_->Arm(format);
+    requests_->RegisterUpdateRequest(format);
     return;
   }
   if (!IsAdLoaded(format)) showing_[format] = false;
@@ -79,7 +79,7 @@ void AdsManager::OnFailedToShow(AdFormat format) {
   // The pause that the ad was going to cause will not come.
   appPausedInternally_ = false;
   if (format == AdFormat::INTERSTITIAL) OnInterstitialFailedToShow.Raise();
-  requests_->Arm(format);
+  requests_->RegisterUpdateRequest(format);
 }
 
 void AdsManager::OnClosed(AdFormat format) {
@@ -89,7 +89,7 @@ void AdsManager::OnClosed(AdFormat format) {
   if (format == AdFormat::BANNER || !wasShowing) return;
   silenceWatches_[format].Stop();
   (this->*traits.closed).Raise();
-  requests_->Arm(format);
+  requests_->RegisterUpdateRequest(format);
 }
 
 }  // namespace recollect

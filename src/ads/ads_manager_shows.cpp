@@ -23,7 +23,7 @@ bool AdsManager::IsAdLoaded(AdFormat format) const {
 }
 
 bool AdsManager::HasFullScreenIntervalPassed() const {
-  return RealTime() - lastTimeFullScreenAdShown_ > adsConfig_.TimeBetweenFullScreenAds;
+  return RealTime() - lastTimeFullScreenAdShown_ > TimeBetweenFullScreenAdShow();
 }
 
 bool AdsManager::WillInterstitialBeShown() const {

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "platform/clients.h"
 #include "platform/display.h"
 #include "platform/host.h"
 
@@ -14,6 +15,12 @@ constexpr PerFormat<std::string_view> kOperationEndings = {
     {"Banner", "Interstitial", "Rewarded", "RewardedInterstitial", "AppOpenAd", "NativeAd"}};
 
 }  // namespace
+
+AdScreen MeasureAdScreen() {
+  if (const auto& measure = TheHost().clients().adScreen) return measure();
+  const Display& display = TheHost().display();
+  return {display.PixelSize(), display.Dpi()};
+}
 
 void AdsNetwork::OnSDKInitializedEvent() {
   isSDKInitialized_ = true;
@@ -43,8 +50,8 @@ void AdsNetwork::ShutDown() {
 }
 
 float AdsNetwork::GetBannerHeight() const {
-  const Display& display = TheHost().display();
-  return display.Dpi() / kDpPerInch * static_cast<float>(GetDP()) / display.PixelSize().y;
+  const AdScreen screen = MeasureAdScreen();
+  return screen.dpi / kDpPerInch * static_cast<float>(GetDP()) / screen.pixelSize.y;
 }
 
 void AdsNetwork::LogMissing(std::string_view operation, AdFormat format) const {

@@ -8,13 +8,15 @@
 #include "ads/ad_types.h"
 #include "engine/component.h"
 #include "engine/signal.h"
+#include "platform/ad_screen.h"
 
 namespace recollect {
 
 class NativeAdDisplayObjects;
 struct NativeAdResources;
 
-inline constexpr float kDpPerInch = 160;
+/// What a banner's size is reckoned against.
+AdScreen MeasureAdScreen();
 
 /// The service shows an ad only after `IsAdLoaded` said yes, has one load in flight at a time, and
 /// never uses a format that `HasAd` denies. What an adapter leaves out is logged as an error.

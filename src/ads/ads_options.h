@@ -1,8 +1,10 @@
 // What the app decides about its ads before the service starts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "ads/ad_id_data.h"
 #include "ads/ad_types.h"
 
 namespace recollect {
@@ -14,6 +16,11 @@ enum class AdsRegion : std::int8_t { NONE = -1, RUSSIA, NON_RUSSIA };
 std::string_view NameOf(AdsInitMode mode);
 std::string_view NameOf(AdNetworksChoosen networks);
 std::string_view NameOf(AdsRegion region);
+
+/// The labels of the two regions, for a tool that offers the choice.
+struct CountryCodeAttribute {
+  static constexpr std::array Countries = {"Rusia", "Resto"};
+};
 
 struct AdsOptions {
   PerFormat<bool> adsToUse;

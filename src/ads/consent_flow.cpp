@@ -27,7 +27,7 @@ const char* StatusName(Status status) {
 
 void ConsentFlow::Start() {
   step_ = Step::Updating;
-  Client().Update(ads_.options().tagForChildDirectedTreatment,
+  Client().Update(ads_.TagForChildDirectedTreatment(),
                   WhileAlive([this](const Error& error) { OnUpdated(error); }));
 }
 

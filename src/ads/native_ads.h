@@ -23,6 +23,9 @@ struct NativeAdResources {
   double starRating = 0;
   Sprite iconTexture;
   std::vector<Sprite> imageTextureList;
+
+  /// Called when the service drops the ad. A sprite is only a name, so there is nothing to free.
+  void Destroy() {}
 };
 
 /// The nodes to register as an ad's clickable parts; any may be empty.

@@ -34,8 +34,9 @@ void NetworkTable::SetAdNetworks(AdNetworksChoosen choice) {
 
 void NetworkTable::Settle(bool hadANR) {
   const bool ruled = hadANR && ApplyANRRule();
-  if (!ruled && FindRegion() == AdsRegion::RUSSIA)
+  if (!ruled && GetLocationInfo().region == AdsRegion::RUSSIA) {
     SetAllFormatsAdNetwork(AdsNetworkType::LEVELPLAY);
+  }
   FindAdapters();
   DropUnservedFormats();
 }
@@ -54,7 +55,7 @@ bool NetworkTable::ApplyANRRule() {
   }
 }
 
-AdsRegion NetworkTable::FindRegion() const {
+LocationInfo NetworkTable::GetLocationInfo() const {
   const std::string country = TheHost().device().Country();
   LogInfo("Locale country code: {}", country);
   AdsRegion region = country == "RU" ? AdsRegion::RUSSIA : AdsRegion::NON_RUSSIA;
@@ -64,7 +65,7 @@ AdsRegion NetworkTable::FindRegion() const {
   }
   ads_.Log(fmt::format("Country: {}, Region: {}", country.empty() ? "UNKNOWN" : country,
                        NameOf(region)));
-  return region;
+  return {country, region};
 }
 
 void NetworkTable::SetAllFormatsAdNetwork(AdsNetworkType network) {

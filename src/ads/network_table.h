@@ -12,6 +12,11 @@ namespace recollect {
 
 class AdsManager;
 
+struct LocationInfo {
+  std::string countryCode;  ///< Empty when the locale names none.
+  AdsRegion region = AdsRegion::NONE;
+};
+
 class NetworkTable {
  public:
   explicit NetworkTable(AdsManager& ads);
@@ -29,7 +34,7 @@ class NetworkTable {
  private:
   /// Whether it changed the table.
   bool ApplyANRRule();
-  AdsRegion FindRegion() const;
+  LocationInfo GetLocationInfo() const;
   void SetAllFormatsAdNetwork(AdsNetworkType network);
   void FindAdapters();
   void DropUnservedFormats();

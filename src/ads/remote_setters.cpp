@@ -12,8 +12,7 @@ namespace {
 /// Reads the numbers of a JSON object, and remembers whether anything was amiss.
 class Numbers {
  public:
-  explicit Numbers(const std::string& text)
-      : object_(Json::Parse(text).value_or(Json())), sound_(object_.IsObject()) {}
+  explicit Numbers(const Json& object) : object_(object), sound_(object.IsObject()) {}
 
   bool sound() const { return sound_; }
   int Int(std::string_view name) { return Checked(name, object_[name].AsInt()); }
@@ -26,7 +25,7 @@ class Numbers {
     return number.value_or(0);
   }
 
-  Json object_;
+  const Json& object_;
   bool sound_;
 };
 
@@ -42,21 +41,8 @@ void LogConfiguration(const AdsConfiguration& config) {
 
 }  // namespace
 
-void RemoteSetter::OnStart() {
-  const auto apply = [this] {
-    FirebaseManager::Instance->OnInitializationPass.Unsubscribe(*this);
-    Apply(FirebaseManager::Instance->GetValue(REMOTE_CONFIG_JSON_NAME));
-  };
-  if (FirebaseManager::Instance->IsInitialized()) {
-    apply();
-  } else {
-    FirebaseManager::Instance->OnInitializationPass.Subscribe(*this, apply);
-  }
-}
-
-void RemoteAdsConfigurationSetter::Apply(const std::string& value) {
-  LogInfo("Retrieving AdsInfo");
-  Numbers numbers(value);
+std::optional<AdsConfiguration> ReadAdsConfiguration(const Json& object) {
+  Numbers numbers(object);
   AdsConfiguration config{.TimeNoAds = numbers.Int("TimeNoAds"),
                           .TimeHighCPM = numbers.Int("TimeHighCPM"),
                           .TimeMediumCPM = numbers.Int("TimeMediumCPM"),
@@ -67,16 +53,36 @@ void RemoteAdsConfigurationSetter::Apply(const std::string& value) {
                           .TimeBetweenFullScreenAds = numbers.Float("TimeBetweenFullScreenAds"),
                           .ActionWithANR = numbers.Int("ActionWithANR"),
                           .NativeAdOrder = numbers.Int("NativeAdOrder")};
-  if (!numbers.sound()) {
-    LogError("ERROR retrieving json from RemoteConfig with key '{}'", REMOTE_CONFIG_JSON_NAME);
-    config = {};
-  }
+  if (!numbers.sound()) return std::nullopt;
   config.RemoveNegatives();
+  return config;
+}
+
+void RemoteSetter::OnStart() {
+  const auto apply = [this] {
+    FirebaseManager::Instance->OnInitializationPass.Unsubscribe(*this);
+    const std::string text = FirebaseManager::Instance->GetValue(REMOTE_CONFIG_JSON_NAME);
+    Apply(Json::Parse(text).value_or(Json()));
+  };
+  if (FirebaseManager::Instance->IsInitialized()) {
+    apply();
+  } else {
+    FirebaseManager::Instance->OnInitializationPass.Subscribe(*this, apply);
+  }
+}
+
+void RemoteAdsConfigurationSetter::Apply(const Json& value) {
+  LogInfo("Retrieving AdsInfo");
+  const auto read = ReadAdsConfiguration(value);
+  if (!read) {
+    LogError("ERROR retrieving json from RemoteConfig with key '{}'", REMOTE_CONFIG_JSON_NAME);
+  }
+  const AdsConfiguration config = read.value_or(AdsConfiguration());
   LogConfiguration(config);
   AdsManager::Instance->SetAdsConfiguration(config);
 }
 
-void RemoteCollapsableBannerConfigurationSetter::Apply(const std::string& value) {
+void RemoteCollapsableBannerConfigurationSetter::Apply(const Json& value) {
   Numbers numbers(value);
   CollapsibleBannerConfiguration config{.Enabled = numbers.Int("Enabled"),
                                         .StartingGame = numbers.Int("StartingGame"),

@@ -2,12 +2,21 @@
 // as 0; a value that cannot be read as a whole gives the defaults.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "ads/ads_configuration.h"
 #include "engine/component.h"
 
 namespace recollect {
+
+class Json;
+
+inline constexpr const char* kAdSettingsKey = "AdSettings";
+
+/// Without negatives. Nothing unless it is an object whose known members are numbers that fit.
+std::optional<AdsConfiguration> ReadAdsConfiguration(const Json& object);
 
 /// Applies its value once, as soon as the remote values are there, however long that takes.
 class RemoteSetter : public Component {
@@ -18,15 +27,15 @@ class RemoteSetter : public Component {
 
  private:
   void OnStart() override;
-  virtual void Apply(const std::string& value) = 0;
+  virtual void Apply(const Json& value) = 0;
 };
 
 class RemoteAdsConfigurationSetter : public RemoteSetter {
  public:
-  RemoteAdsConfigurationSetter() : RemoteSetter("AdSettings") {}
+  RemoteAdsConfigurationSetter() : RemoteSetter(kAdSettingsKey) {}
 
  private:
-  void Apply(const std::string& value) override;
+  void Apply(const Json& value) override;
 };
 
 class RemoteCollapsableBannerConfigurationSetter : public RemoteSetter {
@@ -34,7 +43,7 @@ class RemoteCollapsableBannerConfigurationSetter : public RemoteSetter {
   RemoteCollapsableBannerConfigurationSetter() : RemoteSetter("CollapsibleSettings") {}
 
  private:
-  void Apply(const std::string& value) override;
+  void Apply(const Json& value) override;
 };
 
 }  // namespace recollect

@@ -1,5 +1,5 @@
 // The client of the first ad network, which hands out one object for each ad. It may call back on
-// any thread.
+// any thread, until it is destroyed.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The clients of the outside services. Each is declared in a header of its own beside this one.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace recollect {
@@ -16,6 +17,7 @@ class PushClient;
 class RemoteConfigClient;
 class ReviewClient;
 class SharedPreferences;
+struct AdScreen;
 
 /// Filled by whoever sets up the host: with the local clients in the game, with scripted ones in
 /// a test. A client always answers in a later frame, never inside the call.
@@ -29,6 +31,8 @@ struct Clients {
   std::shared_ptr<ConsentClient> consent;
   std::shared_ptr<AdClient> ads;
   std::shared_ptr<MediationClient> mediation;
+  /// Left empty where the ad clients go by the display.
+  std::function<AdScreen()> adScreen;
   std::shared_ptr<NotRespondingDetector> notResponding;
   std::shared_ptr<SharedPreferences> sharedPreferences;
 };

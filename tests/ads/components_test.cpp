@@ -2,10 +2,13 @@
 #include "ads/ads_debugger.h"
 #include "ads/collapsible_banner_manager.h"
 #include "ads/launch_gates.h"
+#include "ads/mediated_networks.h"
 #include "ads/native_ads.h"
+#include "ads/networks/playgap_rewards_claimer.h"
 #include "ads/system_control_kvx.h"
 #include "ads_fixture.h"
 #include "analytics/firebase_manager.h"
+#include "host/services/local_consent.h"
 
 namespace recollect {
 namespace {
@@ -84,6 +87,21 @@ TEST_F(AdsTest, TheOverlayStampsAndColoursLinesAndKeepsTheLatest) {
   EXPECT_THAT(log.text(), Not(HasSubstr("unseen")));
 }
 
+TEST_F(AdsTest, TheOverlayFollowsTheNewestLineUnlessItIsScrolledBack) {
+  Create({.enableDebugger = true});
+  const ScrollView& view = *FindNode("Window")->Get<ScrollView>();
+  const auto positionAfterMoreLines = [&] {
+    for (int i = 0; i < 40; ++i) Ads().Log("line");
+    StepFrames(2);
+    return view.NormalizedPosition();
+  };
+  EXPECT_NEAR(positionAfterMoreLines(), 0, 0.001);
+  Scroll(CentreOf("Window"), -100);
+  EXPECT_NEAR(positionAfterMoreLines(), 1, 0.001);
+  Scroll(CentreOf("Window"), 100);
+  EXPECT_NEAR(positionAfterMoreLines(), 0, 0.001);
+}
+
 TEST_F(AdsTest, NoAdGreetsAPlayerWhoFollowedALink) {
   Start({APP_OPEN_AD});
   network->Report(APP_OPEN_AD, Loaded);
@@ -138,6 +156,54 @@ TEST_F(AdsTest, ANativeAdTakesTheRemotePlaceInItsMenuOrElseItsOwn) {
     order.nativeAdDisplay->OnNativeAdInitialized.Raise();
     EXPECT_EQ(menu.Child(place).name(), "Ad");
   }
+}
+
+TEST_F(AdsTest, ThePartsOfANativeAdThatCannotBePressedAreNamed) {
+  ExpectError("Icon Needs a Collider component!!");
+  ExpectError("Photo Needs a Collider component!!");
+  Node& headline = Stage().AddChild("Headline");
+  headline.Add<PointerTarget>();
+  headline.Add<NativeAdColliderCheck>();
+  const NativeAdDisplayObjects parts{.headlineText = headline,
+                                     .icon = Stage().AddChild("Icon"),
+                                     .images = {nullptr, Stage().AddChild("Photo")}};
+  parts.RegitryValidator();
+  StepFrames();
+  Tap("Headline");
+  EXPECT_TRUE(Logged("[Native Ad] Click on: Headline"));
+}
+
+TEST_F(AdsTest, TheRewardsClaimerHidesWhileThereIsNothingToClaim) {
+  ExpectError("[AdsManager.ClaimOfflineRewards] ADS_PLAYGAP not defined.");
+  auto& claimer = Stage().Add<PlaygapRewardsClaimer>();
+  claimer.canvas = Stage().AddChild("Rewards");
+  claimer.button = claimer.canvas->AddChild("Claim").Add<Button>();
+  claimer.unclaimedRewardsText = claimer.canvas->AddChild("Count").Add<Text>();
+  const Counter claims(claimer.OnRewardClaimed);
+  StepFrames();
+  EXPECT_FALSE(CanTap("Claim"));
+
+  claimer.OnConnectionChanged(true);
+  Tap("Claim");
+  claimer.OnOfflineRewardClaimed({"hint"});
+  EXPECT_EQ(claims.count, 1);
+  EXPECT_FALSE(CanTap("Claim"));
+}
+
+TEST_F(AdsTest, SharedPreferencesOutliveTheRunApartFromTheGamesOwn) {
+  using namespace AndroidNativeSharedPreferences;
+  const auto launch = [this] {
+    Restart();
+    StepFrames();
+    host().clients().sharedPreferences = std::make_shared<LocalSharedPreferences>(host());
+  };
+  launch();
+  Prefs().SetString("Language", "German");
+  EXPECT_EQ(GetSharedPreference("Language", "none"), "none");
+  SetSharedPreference("Language", "de");
+  launch();
+  EXPECT_EQ(GetSharedPreference("Language", "none"), "de");
+  EXPECT_EQ(Prefs().GetString("Language"), "German");
 }
 
 }  // namespace

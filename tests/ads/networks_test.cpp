@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "ads/networks/admob_ads_network.h"
 #include "ads/networks/inactive_networks.h"
 #include "ads/networks/level_play_ads_network.h"
@@ -96,6 +98,28 @@ TEST_F(FirstNetworkTest, CallbacksWaitForTheNextFrameAndAReplacedAdIsFreed) {
   Ads().node().Destroy();
   listener.clicked();
   StepFrames();
+}
+
+TEST_F(FirstNetworkTest, OtherThreadsMayCallBackWhileFramesRunAndWhileTheServiceGoes) {
+  constexpr std::size_t kReports = 200;
+  Ready(UsingFormats({INTERSTITIAL}));
+  const AdListener listener = Fill().lock()->listener;
+  const auto report = [&listener] {
+    for (std::size_t i = 0; i < kReports; ++i) listener.paid({1, "USD"});
+  };
+  const auto whileTwoThreadsReport = [&](const std::function<void()>& act) {
+    std::thread one(report);
+    std::thread other(report);
+    act();
+    StepFrames(20);
+    one.join();
+    other.join();
+    StepFrames();
+  };
+  whileTwoThreadsReport([] {});
+  EXPECT_EQ(attribution().revenue.size(), 2 * kReports);
+  whileTwoThreadsReport([] { Ads().node().Destroy(); });
+  EXPECT_EQ(attribution().revenue.size(), 2 * kReports);
 }
 
 TEST_F(FirstNetworkTest, ABannerWhoseFirstLoadFailsIsAskedForAgain) {

@@ -191,5 +191,17 @@ TEST_F(AdsStartTest, TwoNetworksMustBothReportAndEachIsHeardOnce) {
   EXPECT_EQ(passes.count, 1);
 }
 
+TEST_F(AdsStartTest, OnlyAStartedNetworkThatServesNothingIsShutDown) {
+  Start({BANNER});
+  Ads().ShutdownUnusedSystems();
+  EXPECT_TRUE(Logged("LEVELPLAY SDK not initialized. Shut down cancelled"));
+  EXPECT_THAT(second->TakeCalls(), IsEmpty());
+
+  second->OnSDKInitializedEvent();
+  Ads().ShutdownUnusedSystems();
+  EXPECT_THAT(second->TakeCalls(), ElementsAre("Destroy all"));
+  EXPECT_THAT(network->TakeCalls(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace recollect

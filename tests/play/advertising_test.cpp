@@ -27,7 +27,7 @@ class AdvertisingTest : public GameTest {
   AdvertisingTest() : GameTest(MemoryGames::PairsOfCards) {}
 
   void Assemble() override {
-    InstallLocalClients(host(), {.dataFolder = folder_.path()});
+    InstallLocalClients(host(), {.dataFolder = folder.path(), .remoteConfig = remoteSource});
     host().clients().notResponding = detector;
     AddAppScenes(engine());
   }
@@ -63,7 +63,7 @@ class AdvertisingTest : public GameTest {
   std::vector<nlohmann::json> Logs(const std::string& file, std::string_view event) {
     StepFrames(3);
     std::string text;
-    static_cast<void>(DiskFiles(folder_.path()).Read(file, text));
+    static_cast<void>(DiskFiles(folder.path()).Read(file, text));
     std::vector<nlohmann::json> found;
     for (const std::string_view line : NonEmptyLines(text)) {
       const auto entry = nlohmann::json::parse(line);
@@ -104,9 +104,8 @@ class AdvertisingTest : public GameTest {
   }
 
   std::shared_ptr<ScriptedDetector> detector = std::make_shared<ScriptedDetector>();
-
- private:
-  TemporaryFolder folder_;
+  std::string remoteSource;
+  TemporaryFolder folder;
 };
 
 TEST_F(AdvertisingTest, FromConsentThroughEveryPhaseToEachKindOfAd) {
@@ -175,6 +174,35 @@ TEST_F(AdvertisingTest, DecliningMeansNoAdsAndTheSettingsChangeTheAnswer) {
   EXPECT_THAT(Revenue(), IsEmpty());
 }
 
+TEST_F(AdvertisingTest, WithoutRemoteValuesTheBundledOrLastFetchedTimesHold) {
+  ExpectError("RemoteConfig status: Failure");
+  AllowError("RemoteConfig key 'CrossPromo");
+  remoteSource = folder.path() + "/source.json";
+  BootToMenu();
+  EXPECT_EQ(Phase(), AdPhase::NO_ADS);
+  EXPECT_EQ(AdsManager::Instance->TimeBetweenFullScreenAdShow(), kPaceSeconds);
+
+  DiskFiles files(folder.path());
+  ASSERT_FALSE(files.Replace("source.json", R"({"AdSettings": {"TimeHighCPM": 900}})"));
+  Relaunch();
+  ASSERT_FALSE(files.Replace("source.json", "out of order"));
+  Relaunch();
+  EXPECT_EQ(Phase(), AdPhase::HIGH_CPM);
+}
+
+TEST_F(AdvertisingTest, TheBannerIsAsHighAsTheServiceSaysOnAnyMonitor) {
+  SkipThePhases();
+  OpenLevel(1);
+  for (const auto& [size, dpi] :
+       {std::pair{Vec2{450, 800}, 96.0f}, {{300, 533}, 220}, {{1920, 1080}, 0}}) {
+    host().display().dpi = dpi;
+    Resize(size);
+    const float units = AdsManager::Instance->GetBannerHeight() * kCanvasHeight;
+    EXPECT_NEAR(FindNode("AdBanner")->Size().y, units, 0.01) << size.x;
+    EXPECT_LE(units, kBannerHeight);
+  }
+}
+
 TEST_F(AdvertisingTest, AHangIsReportedAndMovesTheNextRunToTheSecondNetwork) {
   ExpectError("LEVELPLAY does not support ad format: APP_OPEN_AD");
   BootToMenu();
@@ -216,7 +244,6 @@ TEST_F(AdvertisingTest, TheFormAndTheCardsFitEveryLanguageAndScreen) {
   Back();
   OpenLevel(1);
   look("banner");
-  EXPECT_LE(FindNode("AdBanner")->Size().y, kBannerHeight);
   ASSERT_TRUE(LeaveAndReturn());
   look("card");
 }

@@ -51,7 +51,7 @@ class ScriptedNetwork : public AdsNetwork {
   void SetIds() override {}
   void SetTestIds() override {}
   void InitializeSDK() override;
-  void DestroyAllAdFormats() override {}
+  void DestroyAllAdFormats() override { calls_.emplace_back("Destroy all"); }
   bool HasAd(AdFormat /*format*/) const override { return true; }
   bool IsAdLoaded(AdFormat format) const override { return loaded_[format]; }
   void SystemCreate(AdFormat format) override { Note("Create", format); }

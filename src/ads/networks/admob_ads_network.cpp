@@ -25,8 +25,13 @@ AdmobAdsNetwork::AdmobIds IdsAt(const std::string& path) {
     return AdmobAdsNetwork::PhasesAdIds{text(name + ".high"), text(name + ".medium"),
                                         text(name + ".normal")};
   };
-  return {phases("banner"), phases("interstitial"), text("rewarded"), text("rewardedInterstitial"),
-          text("appOpenAd")};
+  return {text("appId"),
+          phases("banner"),
+          phases("interstitial"),
+          text("rewarded"),
+          text("rewardedInterstitial"),
+          text("appOpenAd"),
+          text("native")};
 }
 
 const std::string& SelectAdIdFromCurrentPhase(const AdmobAdsNetwork::PhasesAdIds& ids) {
@@ -65,7 +70,7 @@ void AdmobAdsNetwork::SetTestIds() { ids_ = IdsAt("ads.admob.testIds"); }
 void AdmobAdsNetwork::InitializeSDK() {
   AdsManager& ads = *AdsManager::Instance;
   ads.Log(fmt::format("[{}] Initializing...", NameOf(NetworkName())));
-  AdRequestConfiguration configuration{.childDirected = ads.options().tagForChildDirectedTreatment,
+  AdRequestConfiguration configuration{.childDirected = ads.TagForChildDirectedTreatment(),
                                        .maxRating = AdContentRating::GeneralAudiences};
   if (ads.IsUserUnderGDPR()) configuration.underAgeOfConsent = configuration.childDirected;
   MediatedNetworksUserConsent::SetConsent();
@@ -187,7 +192,7 @@ std::string AdmobAdsNetwork::UnitOf(AdFormat format) const {
 AdRequest AdmobAdsNetwork::RequestBuilder(bool collapsibleBanner) const {
   AdRequest request;
   // Asks for ads that are not personalised.
-  if (AdsManager::Instance->options().tagForChildDirectedTreatment) request.extras["npa"] = "1";
+  if (AdsManager::Instance->TagForChildDirectedTreatment()) request.extras["npa"] = "1";
   if (collapsibleBanner && bannerPosition <= AdPosition::Bottom) {
     request.extras["collapsible"] = bannerPosition == AdPosition::Top ? "top" : "bottom";
   }

@@ -22,11 +22,13 @@ class AdmobAdsNetwork : public AdsNetwork {
   };
 
   struct AdmobIds {
+    std::string appId;
     PhasesAdIds banner;
     PhasesAdIds interstitial;
     std::string rewarded;
     std::string rewardedInterstitial;
     std::string appOpenAd;
+    std::string native;
   };
 
   BannerSize bannerSize = BannerSize::ADAPTIVE;

@@ -2,8 +2,10 @@
 // service asks, and are then left alone.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/ads_network.h"
 
@@ -44,7 +46,7 @@ class PlaygapAdsNetwork : public AdsNetwork {
   void SetIds() override;
   void SetTestIds() override;
   void InitializeSDK() override;
-  void DestroyAllAdFormats() override {}
+  void DestroyAllAdFormats() override { cachedAdUnitIds_.clear(); }
   bool HasAd(AdFormat format) const override;
   bool IsAdLoaded(AdFormat format) const override { return HasAd(format); }
   void SystemShow(AdFormat format) override;
@@ -60,6 +62,10 @@ class PlaygapAdsNetwork : public AdsNetwork {
   void LogCannotCall(std::string_view operation) const;
 
   std::string currentAppKey_;
+  std::map<AdFormat, std::vector<std::string>> cachedAdUnitIds_;
 };
+
+/// Has nothing to send while that network's client is absent.
+class PlaygapConnectionEventSender : public Component {};
 
 }  // namespace recollect

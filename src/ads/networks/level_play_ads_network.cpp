@@ -9,7 +9,6 @@
 #include "foundation/settings.h"
 #include "platform/clients.h"
 #include "platform/device.h"
-#include "platform/display.h"
 #include "platform/host.h"
 
 namespace recollect {
@@ -46,9 +45,9 @@ AdEvent EventOf(MediationEvent::Kind kind) {
 }
 
 int CalculateSmartBannerHeightDP() {
-  const Display& display = TheHost().display();
-  const float scale = std::nearbyint(display.Dpi() / kDpPerInch);
-  return display.PixelSize().y > scale * kSmallScreenDp ? kLargeDp : kStandardDp;
+  const AdScreen screen = MeasureAdScreen();
+  const float scale = std::nearbyint(screen.dpi / kDpPerInch);
+  return screen.pixelSize.y > scale * kSmallScreenDp ? kLargeDp : kStandardDp;
 }
 
 }  // namespace
@@ -59,8 +58,7 @@ void LevelPlayAdsNetwork::InitializeSDK() {
   AdsManager& ads = *AdsManager::Instance;
   ads.Log(fmt::format("[{}] Initializing... [AppKey: {}]", NameOf(NetworkName()),
                       appKey_.empty() ? "" : "****"));
-  Client().SetMetaData("is_child_directed",
-                       ads.options().tagForChildDirectedTreatment ? "true" : "false");
+  Client().SetMetaData("is_child_directed", ads.TagForChildDirectedTreatment() ? "true" : "false");
   Client().ListenToStart(WhileAlive([this] { OnSDKInitializedEvent(); }));
   Client().ListenToImpressions(
       WhileAlive([this](const MediatedImpression& impression) { ReportPaid(impression); }));

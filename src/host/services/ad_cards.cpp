@@ -83,6 +83,10 @@ Node& AddStrip(std::function<void()> onClicked) {
 
 bool HasAdConsent() { return TheHost().clients().consent->CanRequestAds(); }
 
+AdScreen CanvasAsAdScreen() {
+  return {{kCanvasHeight * ScreenAspect(), kCanvasHeight}, kDpPerInch};
+}
+
 void BannerCard::Fill(std::function<void()> onClicked, std::function<void()> onFirstSeen) {
   if (strip_) strip_->Destroy();
   strip_ = AddStrip(std::move(onClicked));

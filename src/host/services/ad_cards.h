@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/node.h"
+#include "platform/ad_screen.h"
 
 namespace recollect {
 
@@ -19,8 +20,12 @@ inline constexpr const char* kNotReadyError = "No ad is ready";
 /// Asked at every load and show, so that a consent that is withdrawn ends the ads at once.
 bool HasAdConsent();
 
-/// A strip "AdBanner" along the bottom. Whatever size was asked for, it stays inside the room that
-/// the levels keep free for it. It is seen while it is both filled and wanted.
+/// The cards grow and shrink with the window, whatever the monitor's density: to them the canvas is
+/// a phone's screen, with one unit to a density-independent pixel.
+AdScreen CanvasAsAdScreen();
+
+/// A strip "AdBanner" along the bottom, seen while it is both filled and wanted. It is always of
+/// the standard size, the only one that fits the room that the levels keep free.
 class BannerCard {
  public:
   BannerCard() = default;

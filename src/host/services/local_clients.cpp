@@ -1,5 +1,6 @@
 #include "host/services/local_clients.h"
 
+#include "host/services/ad_cards.h"
 #include "host/services/local_ad_client.h"
 #include "host/services/local_analytics.h"
 #include "host/services/local_consent.h"
@@ -23,6 +24,7 @@ void InstallLocalClients(HostBase& host, const LocalClientOptions& options) {
   clients.consent = std::make_shared<LocalConsent>(host);
   clients.ads = std::make_shared<LocalAdClient>(host);
   clients.mediation = std::make_shared<LocalMediationClient>(host);
+  clients.adScreen = CanvasAsAdScreen;
   clients.notResponding = std::make_shared<Watchdog>(host, options.stuckSeconds);
   clients.sharedPreferences = std::make_shared<LocalSharedPreferences>(host);
 }
