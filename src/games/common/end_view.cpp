@@ -5,6 +5,7 @@ namespace {
 
 constexpr float kEndViewMargin = 12;
 constexpr float kEndViewCorner = 24;
+constexpr float kConfettiInset = 60;
 
 }  // namespace
 
@@ -30,12 +31,13 @@ void EndView::Celebrate() {
 EndView& AddEndView(Node& parent) {
   Node& card = parent.AddChild("EndView").Hide();
   card.DockBottom(kEndViewHeight - kEndViewMargin, Insets::All(kEndViewMargin));
-  card.Add<Slab>(palette::kWhite, kEndViewCorner);
   card.Add<PointerTarget>();
   auto& view = card.Add<EndView>();
 
+  // It rises from behind the card and falls back behind it, clear of the words.
   view.confetti_ = AddConfetti(card);
-  view.confetti_->node().Place(anchor::kTop, {0, -60}, {160, 20});
+  view.confetti_->node().DockTop(8, {kConfettiInset, kConfettiInset, 6});
+  card.AddChild("Card").Add<Slab>(palette::kWhite, kEndViewCorner);
   view.levelCompletedText_ = AddText(card, "EndText", type::kTitle);
   view.levelCompletedText_->node().DockTop(56, {kMargin, kMargin, 12});
   view.scoreText_ = AddText(card, "Score", type::kFigure.Sized(52));

@@ -11,6 +11,8 @@ constexpr float kNameHeight = 60;
 constexpr float kCaptionHeight = 84;
 constexpr float kMat = 8;
 constexpr float kButtonWidth = 240;
+/// A little lighter than other calls to action, for contrast with labels in the main colour.
+constexpr Color kButtonFace = Rgb(0xFFCE63);
 
 Text& LabelOf(const PushButton& button) { return *button.face().FindFirst<Text>(); }
 
@@ -57,6 +59,8 @@ Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tin
   panel.startButton = AddTextButton(foot, "StartLevel", "start", ButtonLook::Action);
   panel.continueButton =
       AddTextButton(foot, "PressCloseTutorialButton", "continue", ButtonLook::Action);
+  for (const auto& button : {panel.startButton, panel.continueButton})
+    button->SetColor(kButtonFace);
   panel.startText = LabelOf(*panel.startButton);
   panel.continueText = LabelOf(*panel.continueButton);
 
