@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+
+#include "engine/log.h"
 
 namespace recollect {
 namespace {
@@ -37,7 +40,8 @@ RR_LinePiece LinePiece(RR_Position from, RR_Position to) {
 }
 
 bool RR_Road::IsCorrectCell(int cell) const {
-  return !IsEmpty() && GetLinkPos(Head(), cell) != CENTER;
+  if (IsEmpty()) return false;
+  return std::abs(cell / side_ - Head() / side_) + std::abs(cell % side_ - Head() % side_) == 1;
 }
 
 void RR_Road::StepTo(int cell) {
@@ -62,6 +66,7 @@ RR_Position RR_Road::GetLinkPos(int fromIndex, int toIndex) const {
   if (down == 0 && right == 1) return RIGHT;
   if (right == 0 && down == -1) return UP;
   if (right == 0 && down == 1) return DOWN;
+  LogError("WRONG ROAD STACK!!!!");
   return CENTER;
 }
 
