@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/runtime.h"
 #include "foundation/audio_manager.h"
 #include "shell/game_manager.h"
 
@@ -14,6 +15,14 @@ constexpr float kDialRing = 5;
 constexpr float kDialRim = 2;
 
 }  // namespace
+
+Routine CountdownDial::CountDown(float seconds) {
+  const float end = GameTime() + seconds;
+  while (GameTime() < end) {
+    PrintShowTime(end - GameTime(), seconds);
+    co_await NextFrame();
+  }
+}
 
 void CountdownDial::PrintShowTime(float remaining, float total) {
   const int seconds = std::min(static_cast<int>(remaining) + 1, static_cast<int>(std::ceil(total)));

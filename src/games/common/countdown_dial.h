@@ -11,6 +11,8 @@ inline constexpr float kDialSize = 46;
 
 class CountdownDial : public Component {
  public:
+  /// Runs out over that many seconds of game time.
+  Routine CountDown(float seconds);
   /// Counts 3, 2, 1, and ticks whenever the number changes.
   void PrintShowTime(float remaining, float total);
   /// Without a sound; says whether the number changed.

@@ -85,7 +85,7 @@ void AddLevelFurniture(Node& game, LevelGame& manager) {
                                      .node();
 }
 
-Animator& AddWinClips(Node& game, LevelGame& manager) {
+void AddWinClips(Node& game, LevelGame& manager) {
   auto& animator = game.Add<Animator>();
   // A board stays still for a moment, so that the last move can be seen; a panel need not wait.
   const float start = manager.traits().ending == Ending::Panels ? 0 : 0.4f;
@@ -106,7 +106,6 @@ Animator& AddWinClips(Node& game, LevelGame& manager) {
       .Curve(kPanelPath, Property::Scale, {{0, 1}})
       .Curve(kPanelPath, Property::Y, {{0, 0}})
       .Curve("EndView", Property::Active, {{0, 0}});
-  return animator;
 }
 
 Tutorial_Script& AddTutorialLayer(Node& root, LevelGame& manager) {
@@ -121,6 +120,13 @@ Tutorial_Script& AddTutorialLayer(Node& root, LevelGame& manager) {
 
 }  // namespace
 
+void GameScreen::AnimateAtEnd(const std::string& path, Property property,
+                              std::vector<Key> keys) const {
+  Animator& animator = *manager.Game->Get<Animator>();
+  animator.AddClip(manager.WinClipName() + "Reset").Curve(path, property, {{0, keys.at(0).value}});
+  animator.AddClip(manager.WinClipName()).Curve(path, property, std::move(keys));
+}
+
 GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   const Color tint = manager.record().tint;
   AddSelectorLayer(root, manager);
@@ -133,7 +139,7 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   manager.Win = AddEndPanel(game, "Win", tint);
   manager.Lose = AddEndPanel(game, "Lose", tint);
   AddLevelFurniture(game, manager);
-  Animator& animator = AddWinClips(game, manager);
+  AddWinClips(game, manager);
 
   AddDailyToast(root);
   manager.objInicioDaily = AddDailyIntro(root, manager);
@@ -141,7 +147,7 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   manager.FadeInOut = AddFade(root, "FadeInOut", 0, manager, &LevelGame::ChangeLayerFromFade);
   manager.FadeInOut->Add<Canvas>(order::kFade);
 
-  return {setting, board, front, *manager.Win, *manager.Lose, animator, tutorial};
+  return {setting, board, front, *manager.Win, *manager.Lose, tutorial, manager};
 }
 
 }  // namespace recollect

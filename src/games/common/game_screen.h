@@ -12,6 +12,9 @@
 //     FadeInOut
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/animator.h"
 #include "games/common/level_game.h"
 #include "games/common/status_line.h"
@@ -39,9 +42,11 @@ struct GameScreen {
   /// space above the result.
   Node& win;
   Node& lose;
-  /// Has the two win clips, with the skeleton's own curves already in them.
-  Animator& animator;
   Tutorial_Script& tutorial;
+  LevelGame& manager;
+
+  /// Adds a curve to the win clip, with a path from `Game`. Each level starts at its first value.
+  void AnimateAtEnd(const std::string& path, Property property, std::vector<Key> keys) const;
 };
 
 GameScreen AddGameScreen(Node& root, LevelGame& manager);

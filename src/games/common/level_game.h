@@ -45,6 +45,8 @@ enum class Ending : std::uint8_t {
 struct GameTraits {
   MemoryGames game;
   std::string prefix;  ///< "PC": names the level table and the clips.
+  /// Above 0, the skeleton counts and shows the rounds, and calls `StartRound` for each.
+  int numRondas = 0;
   Ending ending = Ending::WinClip;
   bool stopsMusicAtEnd = false;
   /// The tutorial can still be opened over the result.
@@ -113,6 +115,8 @@ class LevelGame : public Component {
   /// Resets the game's own state, builds the board and starts the level's first routine. The
   /// skeleton has already put back all that it owns, and the `Game` layer is in front.
   virtual void InitGame() = 0;
+  /// With `numRondas`: deals round `rondaAct`. The first follows `InitGame`.
+  virtual void StartRound() {}
   /// The selector is being built: at the scene's creation and on every return to it.
   virtual void OnSelectorBuilt() {}
   /// A level is left or begun anew. The manager's routines and tweens have been stopped; this is
@@ -132,6 +136,10 @@ class LevelGame : public Component {
   static void PlayTick();
   /// Shows the text of that code on the status line; "" clears the line.
   void Prompt(const std::string& textCode);
+  /// That text and a number, such as "Left to find: 3".
+  void Prompt(const std::string& textCode, int count);
+  /// Shows `PlayTime` on the status line.
+  void PrintElapsedTime();
   /// Shows the dial for that long, with a tick for each second.
   Routine CountDown(float seconds);
 
@@ -146,6 +154,9 @@ class LevelGame : public Component {
   void WithdrawTutorial() { inGameTutotialButton->Hide(); }
   /// Shows the round's banner and withdraws the tutorial.
   void EndRound(bool right);
+  bool IsLastRound() const { return rondaAct == traits_.numRondas; }
+  /// `EndRound`, and after the pause the next round.
+  void GoToNextRound(bool right);
 
   /// For curves that depend on the level or the screen.
   Clip& WinClip() const;
@@ -165,6 +176,7 @@ class LevelGame : public Component {
   float startTime_ = 0;   ///< Of the timed stretch that is running, in game time.
   float storedTime_ = 0;  ///< Play time banked before it.
   int score_ = 0;
+  int rondaAct = 1;  ///< The round being played.
 
  private:
   /// Keeps the game's own status aside while the tutorial lies over a level, or gives it back.
@@ -180,6 +192,9 @@ class LevelGame : public Component {
   void FadeToChangeLayer(Action action);
   void LeaveLevel();
   void BeginLevel();
+  void BeginRound(int round);
+  /// The next round.
+  Routine SiguienteRonda();
   void ShowTutorial();
   void HideTutorial();
   void PressDailyNextButton();

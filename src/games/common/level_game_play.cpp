@@ -46,7 +46,14 @@ void LevelGame::BeginLevel() {
   endView_->OfferButtons(dailyRun);
 
   InitGame();
+  if (traits_.numRondas > 0) BeginRound(1);
   AdsManager::Instance->ShowBanner(false);
+}
+
+void LevelGame::BeginRound(int round) {
+  rondaAct = round;
+  ShowRound(rondaAct, traits_.numRondas);
+  StartRound();
 }
 
 void LevelGame::SetGameLevelLabel() {
@@ -66,12 +73,14 @@ void LevelGame::Prompt(const std::string& textCode) {
   statusLine_->Say(textCode.empty() ? "" : Localization::Instance->GetText(textCode));
 }
 
+void LevelGame::Prompt(const std::string& textCode, int count) {
+  statusLine_->Say(Localization::Instance->GetText(textCode) + " " + std::to_string(count));
+}
+
+void LevelGame::PrintElapsedTime() { statusLine_->Say(ClockText(static_cast<int>(PlayTime()))); }
+
 Routine LevelGame::CountDown(float seconds) {
-  const float end = GameTime() + seconds;
-  while (GameTime() < end) {
-    statusLine_->PrintShowTime(end - GameTime(), seconds);
-    co_await NextFrame();
-  }
+  co_await statusLine_->ShowDial().CountDown(seconds);
   statusLine_->HideShowTime();
 }
 
@@ -89,6 +98,16 @@ void LevelGame::ShowRound(int round, int rounds) { roundPips_->Show(round, round
 void LevelGame::EndRound(bool right) {
   WithdrawTutorial();
   ctrl_FinRonda->IniciarAcierto(right);
+}
+
+void LevelGame::GoToNextRound(bool right) {
+  EndRound(right);
+  StartRoutine(SiguienteRonda());
+}
+
+Routine LevelGame::SiguienteRonda() {
+  co_await Seconds(kRoundPauseSeconds);
+  BeginRound(rondaAct + 1);
 }
 
 Clip& LevelGame::WinClip() const { return Game->Get<Animator>()->AddClip(WinClipName()); }

@@ -17,21 +17,19 @@ constexpr float kTableRim = 8;
 CP_GameManager::CP_GameManager()
     : LevelGameOf({.game = MemoryGames::CookingPizza,
                    .prefix = "CP",
+                   .numRondas = 3,
                    .ending = Ending::Panels,
                    .stopsMusicAtEnd = true}) {}
 
 void CP_GameManager::InitGame() {
   sumaIngredientesBien = 0;
   sumaIngredientesNecesarios = 0;
-  rondaAct = 1;
-  StartRound();
 }
 
 void CP_GameManager::StartRound() {
   inGameStatus_ = CP_InGameStatus::Starting;
   ingredientToShow_ = 0;
   correctIngredientsInPizza_ = 0;
-  ShowRound(rondaAct, numRondas);
   Chef->Show();
   ingredientsPanel->Hide();
   pizza_->node().Hide();
@@ -142,18 +140,11 @@ void CP_GameManager::FinishRound() {
   inGameStatus_ = CP_InGameStatus::Ending;
   sumaIngredientesBien += correctIngredientsInPizza_;
   Prompt("");
-  if (rondaAct == numRondas) {
+  if (IsLastRound()) {
     FinishLevel(PizzaScore(sumaIngredientesBien, sumaIngredientesNecesarios));
     return PlaySound(IsWon(score_) ? mammamiaClip_ : oopsClip_);
   }
-  EndRound(correctIngredientsInPizza_ == totalIngredientsToPut_);
-  StartRoutine(SiguienteRonda());
-}
-
-Routine CP_GameManager::SiguienteRonda() {
-  co_await Seconds(kRoundPauseSeconds);
-  ++rondaAct;
-  StartRound();
+  GoToNextRound(correctIngredientsInPizza_ == totalIngredientsToPut_);
 }
 
 }  // namespace recollect

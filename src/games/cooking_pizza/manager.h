@@ -39,15 +39,14 @@ class CP_GameManager : public LevelGameOf<CP_Level, CP_InGameStatus> {
   AudioClip mammamiaClip_{"cooking_pizza/mamma_mia"};
   AudioClip italianBackgreoundMusicClip_{"cooking_pizza/kitchen_tune"};
   float countdownTime_ = 3;
-  int numRondas = 3;  ///< Rounds per level.
 
  private:
   void OnSelectorBuilt() override { allIngredients_ = AllIngredients(); }
   void InitGame() override;
+  void StartRound() override;
   void OnLevelLeft() override;
   void OnScreenResized() override { LayOutBoard(); }
 
-  void StartRound();
   void CreateLevel();
   void LayOutBoard();
   Routine Countdown();
@@ -57,8 +56,6 @@ class CP_GameManager : public LevelGameOf<CP_Level, CP_InGameStatus> {
   void CancelDrag();
   void CheckFinal(const CP_Ingredient& ingredient, CP_DraggingIngredient& piece);
   void FinishRound();
-  /// The next round.
-  Routine SiguienteRonda();
 
   std::vector<CP_Ingredients> allIngredients_;
   std::vector<CP_Portion> recipe_;  ///< In table order.
@@ -69,7 +66,6 @@ class CP_GameManager : public LevelGameOf<CP_Level, CP_InGameStatus> {
   int correctIngredientsInPizza_ = 0;  ///< Right pieces in this round.
   int sumaIngredientesNecesarios = 0;  ///< Pieces in the level's recipes.
   int sumaIngredientesBien = 0;        ///< Right pieces in the level's finished rounds.
-  int rondaAct = 1;                    ///< The round being played.
 };
 
 }  // namespace recollect

@@ -30,10 +30,7 @@ void BuildFindTheNewScene(Node& root) {
   manager.BlueFade_ = curtain.node().Fill({.bottom = kBannerHeight + kLip});
 
   AddValance(screen.front, kValanceTop);
-  screen.animator.AddClip(manager.WinClipName())
-      .Curve("Front/Valance", Property::OffsetY, {{0, 0}, {0.6f, kValanceLift}});
-  screen.animator.AddClip(manager.WinClipName() + "Reset")
-      .Curve("Front/Valance", Property::OffsetY, {{0, 0}});
+  screen.AnimateAtEnd("Front/Valance", Property::OffsetY, {{0, 0}, {0.6f, kValanceLift}});
 
   AddFindTheNewTutorial(screen.tutorial);
 }

@@ -16,7 +16,10 @@ constexpr float kEndSpacing = 5;
 }  // namespace
 
 PC_GameManager::PC_GameManager()
-    : LevelGameOf({.game = MemoryGames::PairsOfCards, .prefix = "PC", .stopsMusicAtEnd = true}) {}
+    : LevelGameOf({.game = MemoryGames::PairsOfCards,
+                   .prefix = "PC",
+                   .numRondas = 4,
+                   .stopsMusicAtEnd = true}) {}
 
 void PC_GameManager::FillSpriteLists() {
   familySprites_.clear();
@@ -27,18 +30,13 @@ void PC_GameManager::FillSpriteLists() {
   }
 }
 
-void PC_GameManager::InitGame() {
-  errors_ = 0;
-  rondaAct = 1;
-  StartRound();
-}
+void PC_GameManager::InitGame() { errors_ = 0; }
 
 void PC_GameManager::StartRound() {
   inGameStatus_ = PC_InGameStatus::Starting;
   canPressCard_ = false;
   clockRuns_ = false;
   turnedCard_ = nullptr;
-  ShowRound(rondaAct, numRondas);
   PopulatePanel();
   StartRoutine(ShowAllCards());
 }
@@ -134,24 +132,14 @@ void PC_GameManager::BoardCleared() {
   clockRuns_ = false;
   storedTime_ = PlayTime();
   Prompt("");
-  if (rondaAct == numRondas)
-    return FinishLevel(PairsScore(level(), errors_, storedTime_, numRondas));
-  EndRound(true);
-  StartRoutine(SiguienteRonda());
-}
-
-Routine PC_GameManager::SiguienteRonda() {
-  co_await Seconds(kRoundPauseSeconds);
-  ++rondaAct;
-  StartRound();
+  if (IsLastRound()) {
+    return FinishLevel(PairsScore(level(), errors_, storedTime_, traits().numRondas));
+  }
+  GoToNextRound(true);
 }
 
 void PC_GameManager::OnUpdate() {
   if (clockRuns_ && activeLayer_ == Layer::Game) PrintElapsedTime();
-}
-
-void PC_GameManager::PrintElapsedTime() {
-  statusLine_->Say(ClockText(static_cast<int>(PlayTime())));
 }
 
 }  // namespace recollect

@@ -22,16 +22,15 @@ class PC_GameManager : public LevelGameOf<PC_Level, PC_InGameStatus> {
   AudioClip pairCorrectClip_{"pairs_of_cards/pair"};
   float cardSwipeClipVolume_ = 0.2f;
   float timeToReverseCards_ = 0.5f;
-  int numRondas = 4;  ///< Rounds per level.
 
  private:
   void OnSelectorBuilt() override { FillSpriteLists(); }
   void InitGame() override;
+  void StartRound() override;
   void OnScreenResized() override { LayOutBoard(); }
   void OnUpdate() override;
 
   void FillSpriteLists();
-  void StartRound();
   void PopulatePanel();
   void LayOutBoard();
   Routine ShowAllCards();
@@ -41,10 +40,7 @@ class PC_GameManager : public LevelGameOf<PC_Level, PC_InGameStatus> {
   void CheckTurnedCards(PC_Card& first, PC_Card& second);
   Routine ReverseTwocards(Ref<PC_Card> first, Ref<PC_Card> second);
   void BoardCleared();
-  /// The next round.
-  Routine SiguienteRonda();
 
-  void PrintElapsedTime();
   void PlaySwipe() const { PlaySound(cardSwipeClip_, cardSwipeClipVolume_); }
 
   std::vector<std::vector<Sprite>> familySprites_;
@@ -52,8 +48,7 @@ class PC_GameManager : public LevelGameOf<PC_Level, PC_InGameStatus> {
   Ref<PC_Card> turnedCard_;  ///< The first of this turn, until the second follows.
   bool canPressCard_ = false;
   bool clockRuns_ = false;
-  int errors_ = 0;   ///< Wrong pairs in the whole level.
-  int rondaAct = 1;  ///< The round being played.
+  int errors_ = 0;  ///< Wrong pairs in the whole level.
 };
 
 }  // namespace recollect

@@ -94,7 +94,7 @@ std::string RF_GameManager::EndTextCode() const {
 
 void RF_GameManager::OnUpdate() {
   if (activeLayer_ != Layer::Game || inGameStatus_ != RF_InGameStatus::Playing) return;
-  statusLine_->Say(ClockText(static_cast<int>(PlayTime())));
+  PrintElapsedTime();
 }
 
 }  // namespace recollect

@@ -34,13 +34,6 @@ Node& AddGetReady(Node& panel) {
   return getReady;
 }
 
-/// Beside the result the board is only the last answers.
-void ShrinkBoardAtEnd(Animator& animator, const std::string& winClip) {
-  animator.AddClip(winClip).Curve(kContentPath, Property::Height,
-                                  {{0, kBoardHeight}, {1, kAnswersHeight}});
-  animator.AddClip(winClip + "Reset").Curve(kContentPath, Property::Height, {{0, kBoardHeight}});
-}
-
 }  // namespace
 
 void BuildRememberFacesScene(Node& root) {
@@ -55,7 +48,8 @@ void BuildRememberFacesScene(Node& root) {
   manager.getReadyText = AddGetReady(*manager.panel_Faces);
   manager._facesContainer = manager.panel_Faces->AddChild("Shown").DockBottom(kAnswersHeight);
   manager.panel_Questions = screen.board.AddChild("Questions");
-  ShrinkBoardAtEnd(screen.animator, manager.WinClipName());
+  // Beside the result the board is only the last answers.
+  screen.AnimateAtEnd(kContentPath, Property::Height, {{0, kBoardHeight}, {1, kAnswersHeight}});
 
   // This game's level buttons have a click of their own.
   manager.LevelSelector->LevelPressed.Subscribe(

@@ -16,12 +16,13 @@ constexpr ByAspect kEndScale{0.8f, 0.6f};
 }  // namespace
 
 RR_GameManager::RR_GameManager()
-    : LevelGameOf({.game = MemoryGames::RiskyRoad, .prefix = "RR", .tutorialAtEnd = true}) {}
+    : LevelGameOf({.game = MemoryGames::RiskyRoad,
+                   .prefix = "RR",
+                   .numRondas = kRoadRounds,
+                   .tutorialAtEnd = true}) {}
 
 void RR_GameManager::InitGame() {
-  numRondaAct = 1;
   sumaErrores = 0;
-  StartRound();
   StartedPlaying();
 }
 
@@ -31,13 +32,12 @@ void RR_GameManager::StartRound() {
   inGameStatus_ = RR_InGameStatus::Starting;
   canPressCell_ = false;
   Prompt("TC_memorize");
-  ShowRound(numRondaAct, kRoadRounds);
   PopulatePanel();
   StartRoutine(ShowObstacles());
 }
 
 void RR_GameManager::PopulatePanel() {
-  const RR_Layout layout = LevelModifier(level().cells_.at(numRondaAct - 1), level().Side(), Rng());
+  const RR_Layout layout = LevelModifier(level().cells_.at(rondaAct - 1), level().Side(), Rng());
   const RR_ThemeArt art = ArtOf(static_cast<RR_Theme>(Rng().Range(0, kRoadThemeCount)));
   scenery_->Show(art);
   field_->Populate(layout, level().Side(), art, Rng());
@@ -98,17 +98,10 @@ void RR_GameManager::CancelDrag() {
 void RR_GameManager::CheckFinal() {
   const int errors = field_->RevealObstacles();
   sumaErrores += errors;
-  if (numRondaAct == kRoadRounds) {
+  if (IsLastRound()) {
     return FinishLevel(RiskyRoadScore(sumaErrores, level().obstacles_));
   }
-  EndRound(errors == 0);
-  StartRoutine(SiguienteRonda());
-}
-
-Routine RR_GameManager::SiguienteRonda() {
-  co_await Seconds(kRoundPauseSeconds);
-  ++numRondaAct;
-  StartRound();
+  GoToNextRound(errors == 0);
 }
 
 }  // namespace recollect

@@ -25,10 +25,10 @@ class RR_GameManager : public LevelGameOf<RR_Level, RR_InGameStatus> {
  private:
   void OnSelectorBuilt() override { SpriteAtlas("risky_road").Prepare(); }
   void InitGame() override;
+  void StartRound() override;
   void OnLevelLeft() override;
   void OnScreenResized() override { LayOutBoard(); }
 
-  void StartRound();
   void PopulatePanel();
   void LayOutBoard();
   Routine ShowObstacles();
@@ -42,11 +42,8 @@ class RR_GameManager : public LevelGameOf<RR_Level, RR_InGameStatus> {
   void CancelDrag();
 
   void CheckFinal();
-  /// The next round.
-  Routine SiguienteRonda();
 
   bool canPressCell_ = false;
-  int numRondaAct = 1;  ///< The round being played.
   int sumaErrores = 0;  ///< Obstacles on the roads so far.
 };
 

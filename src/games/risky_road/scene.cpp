@@ -21,10 +21,7 @@ void BuildRiskyRoadScene(Node& root) {
 
   manager.scenery_ =
       AddRoadScenery(screen.setting, {.top = kHorizonTop, .bottom = -kForegroundDrop});
-  screen.animator.AddClip(manager.WinClipName())
-      .Curve("Setting/Horizon", Property::OffsetY, {{0.4f, 0}, {1, kHorizonLift}});
-  screen.animator.AddClip(manager.WinClipName() + "Reset")
-      .Curve("Setting/Horizon", Property::OffsetY, {{0, 0}});
+  screen.AnimateAtEnd("Setting/Horizon", Property::OffsetY, {{0.4f, 0}, {1, kHorizonLift}});
 
   manager.field_ = AddRoadField(screen.board);
   manager.stepsAS_ = manager.node().Add<AudioSource>();

@@ -1,20 +1,16 @@
 #include "games/shining_cells/manager.h"
 
 #include "engine/runtime.h"
-#include "foundation/localization.h"
 #include "games/common/aspect_factor.h"
-#include "games/common/status_line.h"
 
 namespace recollect {
 
 SC_GameManager::SC_GameManager()
-    : LevelGameOf({.game = MemoryGames::ShiningCells, .prefix = "SC"}) {}
+    : LevelGameOf({.game = MemoryGames::ShiningCells, .prefix = "SC", .numRondas = 4}) {}
 
 void SC_GameManager::InitGame() {
-  rondaAct = 1;
   sumaCeldas = 0;
   sumaErroes = 0;
-  StartRound();
   StartedPlaying();
 }
 
@@ -24,7 +20,6 @@ void SC_GameManager::StartRound() {
   pressedCells_ = 0;
   errors_ = 0;
   Prompt("TC_memorize");
-  ShowRound(rondaAct, numRondas);
   PopulatePanel();
   StartRoutine(ShowLitCells());
 }
@@ -81,20 +76,10 @@ void SC_GameManager::CheckFinal() {
   for (const auto& cell : cellsInGame_) cell->ShowIfMissed();
   sumaCeldas += level().litCells_;
   sumaErroes += errors_;
-  if (rondaAct == numRondas) return FinishLevel(ShiningCellsScore(sumaCeldas, sumaErroes));
-  EndRound(errors_ == 0);
-  StartRoutine(SiguienteRonda());
+  if (IsLastRound()) return FinishLevel(ShiningCellsScore(sumaCeldas, sumaErroes));
+  GoToNextRound(errors_ == 0);
 }
 
-Routine SC_GameManager::SiguienteRonda() {
-  co_await Seconds(kRoundPauseSeconds);
-  ++rondaAct;
-  StartRound();
-}
-
-void SC_GameManager::PrintCellsLeft() {
-  statusLine_->Say(Localization::Instance->GetText("SC_cellsleft") + " " +
-                   std::to_string(level().litCells_ - pressedCells_));
-}
+void SC_GameManager::PrintCellsLeft() { Prompt("SC_cellsleft", level().litCells_ - pressedCells_); }
 
 }  // namespace recollect

@@ -21,13 +21,12 @@ class SC_GameManager : public LevelGameOf<SC_Level, SC_InGameStatus> {
   AudioClip lightsOnClip_{"shining_cells/lights_on"};
   AudioClip correctClip_{"games/right"};
   AudioClip failClip_{"games/wrong"};
-  int numRondas = 4;  ///< Rounds per level.
 
  private:
   void InitGame() override;
+  void StartRound() override;
   void OnScreenResized() override { LayOutBoard(); }
 
-  void StartRound();
   void PopulatePanel();
   void LayOutBoard();
   Routine ShowLitCells();
@@ -35,15 +34,12 @@ class SC_GameManager : public LevelGameOf<SC_Level, SC_InGameStatus> {
 
   void PressCell(SC_Cell& cell);
   void CheckFinal();
-  /// The next round.
-  Routine SiguienteRonda();
   void PrintCellsLeft();
 
   std::vector<Ref<SC_Cell>> cellsInGame_;
   bool canPressCell_ = false;
   int pressedCells_ = 0;  ///< In this round.
   int errors_ = 0;        ///< In this round, which the first one ends.
-  int rondaAct = 1;       ///< The round being played.
   int sumaCeldas = 0;     ///< Lit cells of the finished rounds.
   int sumaErroes = 0;     ///< Wrong taps of the finished rounds.
 };

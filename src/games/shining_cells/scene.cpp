@@ -20,8 +20,7 @@ void BuildShiningCellsScene(Node& root) {
 
   AddNightSky(screen.setting, kMoon);
   manager.house_ = AddHouse(screen.board);
-  screen.animator.AddClip(manager.WinClipName())
-      .Curve(kPanelPath, Property::Scale, {{0, 1}, {1, kEndScale}});
+  screen.AnimateAtEnd(kPanelPath, Property::Scale, {{0, 1}, {1, kEndScale}});
 
   AddShiningCellsTutorial(screen.tutorial);
 }

@@ -1,7 +1,6 @@
 #include "games/shopping_list/manager.h"
 
 #include "engine/runtime.h"
-#include "foundation/localization.h"
 #include "games/common/status_line.h"
 #include "shell/game_manager.h"
 
@@ -116,8 +115,6 @@ void SL_GameManager::OnItemPressed(SL_ShopItem& slot) {
   FinishLevel(ShoppingScore(errors_, level().itemsInList_));
 }
 
-void SL_GameManager::PrintItemsLeft() {
-  statusLine_->Say(Localization::Instance->GetText("SL_left") + " " + std::to_string(iTemsLeft_));
-}
+void SL_GameManager::PrintItemsLeft() { Prompt("SL_left", iTemsLeft_); }
 
 }  // namespace recollect

@@ -98,10 +98,7 @@ void AddShop(const GameScreen& screen, SL_GameManager& manager) {
     slot->button_->OnTap(manager, [&manager, slot] { manager.OnItemPressed(*slot); });
   }
 
-  screen.animator.AddClip(manager.WinClipName() + "Reset")
-      .Curve(kPanelPath, Property::Scale, {{0, kShopScale}});
-  screen.animator.AddClip(manager.WinClipName())
-      .Curve(kPanelPath, Property::Scale, {{0, kShopScale}, {0.8f, kShopEndScale}});
+  screen.AnimateAtEnd(kPanelPath, Property::Scale, {{0, kShopScale}, {0.8f, kShopEndScale}});
 }
 
 }  // namespace

@@ -58,11 +58,7 @@ Routine TC_GameManager::Countdown() {
   Prompt("TC_getready");
   panel_->TurnAllOn();
   panel_->TimeBar->node().Show();
-  const float end = GameTime() + getReadyTime_;
-  while (GameTime() < end) {
-    panel_->TimeBar->PrintShowTime(end - GameTime(), getReadyTime_);
-    co_await NextFrame();
-  }
+  co_await panel_->TimeBar->CountDown(getReadyTime_);
   PlayTick();
   panel_->TimeBar->node().Hide();
   panel_->TurnAllOff();
