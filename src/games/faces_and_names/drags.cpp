@@ -1,5 +1,8 @@
 #include "games/faces_and_names/drags.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "foundation/audio_manager.h"
@@ -9,6 +12,8 @@ namespace {
 
 constexpr float kCarriedScale = 1.2f;
 constexpr float kCarriedTilt = 4;
+/// How far beside its cell a name can be picked up, as a share of the cell's height.
+constexpr float kReach = 0.4f;
 
 void Play(const AudioClip& clip) { AudioManager::Instance->PlaySound(clip); }
 
@@ -21,6 +26,7 @@ FC_PersonScript* AsPerson(const Ref<PointerTarget>& target) {
 void FC_NameDrags::Reset() {
   node().DestroyChildren();
   labels_.clear();
+  source_ = nullptr;
   origin_ = nullptr;
   nameIsOver_ = nullptr;
   canDragNames_ = false;
@@ -28,32 +34,37 @@ void FC_NameDrags::Reset() {
 
 void FC_NameDrags::Attach(FC_NameScript& label) {
   labels_.emplace_back(label);
-  AttachSource(label, *label.tag);
+  AttachSource(label);
 }
 
 void FC_NameDrags::Attach(FC_PersonScript& person) {
-  AttachSource(person, *person.tag);
+  AttachSource(person, person.tag);
   AttachTarget(person);
 }
 
-void FC_NameDrags::AttachPanel(PointerTarget& namesPanel) { AttachTarget(namesPanel); }
+void FC_NameDrags::AttachPanel(PointerTarget& namesPanel) {
+  AttachSource(namesPanel);
+  AttachTarget(namesPanel);
+}
 
-void FC_NameDrags::AttachSource(PointerTarget& source, FC_NameTag& tag) {
-  source.Pressed.Subscribe(*this, [this, &tag] {
-    if (!CanLift(tag)) return;
-    tag.SetLifted(true);
-    Play(pickNameClip_);
-  });
-  source.Released.Subscribe(*this, [&tag] { tag.SetLifted(false); });
-  source.DragBegan.Subscribe(*this, [this, &tag] { StartDrag(tag); });
-  source.Dragged.Subscribe(*this, &FC_NameDrags::FollowPointer);
-  source.DragEnded.Subscribe(*this, [this, &tag] { EndDrag(tag); });
-  source.Cancelled.Subscribe(*this, [this, &tag] { CancelDrag(tag); });
+void FC_NameDrags::AttachSource(PointerTarget& source, Ref<FC_NameTag> ownTag) {
+  source.Pressed.Subscribe(
+      *this, [this, &source, ownTag] { Lift(source, ownTag ? ownTag.Get() : NameWithinReach()); });
+  const auto whileHeld = [this, &source](Signal<>& signal, void (FC_NameDrags::*step)()) {
+    signal.Subscribe(*this, [this, &source, step] {
+      if (source_ == &source && origin_) (this->*step)();
+    });
+  };
+  whileHeld(source.Released, &FC_NameDrags::Lower);
+  whileHeld(source.DragBegan, &FC_NameDrags::StartDrag);
+  whileHeld(source.Dragged, &FC_NameDrags::FollowPointer);
+  whileHeld(source.DragEnded, &FC_NameDrags::EndDrag);
+  whileHeld(source.Cancelled, &FC_NameDrags::CancelDrag);
 }
 
 void FC_NameDrags::AttachTarget(PointerTarget& target) {
   target.Entered.Subscribe(*this, [this, &target] {
-    if (origin_) AimAt(&target);
+    if (draggingName_) AimAt(&target);
   });
   target.Exited.Subscribe(*this, [this] { AimAt(nullptr); });
 }
@@ -64,9 +75,35 @@ void FC_NameDrags::AimAt(PointerTarget* target) {
   if (auto* person = AsPerson(nameIsOver_)) person->SetAimedAt(true);
 }
 
-void FC_NameDrags::StartDrag(FC_NameTag& origin) {
-  if (!CanLift(origin)) return;
-  origin_ = origin;
+FC_NameTag* FC_NameDrags::NameWithinReach() const {
+  const Vec2 pointer = PointerPixel();
+  FC_NameTag* nearest = nullptr;
+  float least = kReach;
+  for (const auto& label : labels_) {
+    if (label->tag->IsEmpty()) continue;
+    const Rect cell = label->node().PixelRect();
+    const float distance = std::hypot(pointer.x - std::clamp(pointer.x, cell.x, cell.Max().x),
+                                      pointer.y - std::clamp(pointer.y, cell.y, cell.Max().y)) /
+                           cell.height;
+    if (distance >= least) continue;
+    least = distance;
+    nearest = label->tag.Get();
+  }
+  return nearest;
+}
+
+void FC_NameDrags::Lift(PointerTarget& source, FC_NameTag* tag) {
+  if (draggingName_) return;
+  source_ = source;
+  origin_ = canDragNames_ && tag && !tag->IsEmpty() ? tag : nullptr;
+  if (!origin_) return;
+  origin_->SetLifted(true);
+  Play(pickNameClip_);
+}
+
+void FC_NameDrags::StartDrag() {
+  if (draggingName_) return;
+  FC_NameTag& origin = *origin_;
   draggingName_ = AddNameTag(node());
   draggingName_->node().Centre(origin.node().Size());
   draggingName_->node().SetScale(kCarriedScale).SetRotation(kCarriedTilt);
@@ -80,8 +117,9 @@ void FC_NameDrags::FollowPointer() {
   if (draggingName_) draggingName_->node().CentreOnPixel(PointerPixel());
 }
 
-void FC_NameDrags::EndDrag(FC_NameTag& origin) {
-  if (origin_ != &origin) return;
+void FC_NameDrags::EndDrag() {
+  if (!draggingName_) return;
+  FC_NameTag& origin = *origin_;
   const std::string name = draggingName_->shown();
   const Ref<PointerTarget> target = nameIsOver_;
   draggingName_->node().Destroy();
@@ -97,11 +135,10 @@ void FC_NameDrags::EndDrag(FC_NameTag& origin) {
   }
 }
 
-void FC_NameDrags::CancelDrag(FC_NameTag& origin) {
-  origin.SetLifted(false);
-  if (origin_ != &origin) return;
+void FC_NameDrags::CancelDrag() {
+  Lower();
   AimAt(nullptr);
-  EndDrag(origin);
+  EndDrag();
 }
 
 void FC_NameDrags::EndDragFromName(const std::string& name, FC_PersonScript* person) {

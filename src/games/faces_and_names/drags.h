@@ -26,15 +26,19 @@ class FC_NameDrags : public Component {
   AudioClip removeNameClip_{"faces_and_names/remove_name"};
 
  private:
-  void AttachSource(PointerTarget& source, FC_NameTag& tag);
+  /// A face brings its own tag; without one, a press takes the nearest name of the panel.
+  void AttachSource(PointerTarget& source, Ref<FC_NameTag> ownTag = {});
   void AttachTarget(PointerTarget& target);
-  bool CanLift(const FC_NameTag& tag) const { return canDragNames_ && !origin_ && !tag.IsEmpty(); }
   void AimAt(PointerTarget* target);
 
-  void StartDrag(FC_NameTag& origin);
+  /// The tags are small, so one is picked up from the margin or an empty slot beside it too.
+  FC_NameTag* NameWithinReach() const;
+  void Lift(PointerTarget& source, FC_NameTag* tag);
+  void Lower() { origin_->SetLifted(false); }
+  void StartDrag();
   void FollowPointer();
-  void EndDrag(FC_NameTag& origin);
-  void CancelDrag(FC_NameTag& origin);
+  void EndDrag();
+  void CancelDrag();
   void EndDragFromName(const std::string& name, FC_PersonScript* person);
   void EndDragFromPerson(const std::string& name, FC_NameTag& origin, FC_PersonScript* person,
                          bool overPanel);
@@ -42,7 +46,8 @@ class FC_NameDrags : public Component {
   FC_NameTag& SlotOf(const std::string& name) const;
 
   std::vector<Ref<FC_NameScript>> labels_;
-  Ref<FC_NameTag> origin_;  ///< Where the drag that is under way began.
+  Ref<PointerTarget> source_;  ///< What was pressed last; nothing else can begin or end its drag.
+  Ref<FC_NameTag> origin_;     ///< The tag that this press picked up.
   Ref<FC_NameTag> draggingName_;
   Ref<PointerTarget> nameIsOver_;  ///< A face, the panel, or nothing.
 };

@@ -14,7 +14,7 @@ namespace {
 
 /// The stage is empty for this long before the faces come in.
 constexpr float kBeatSeconds = 0.1f;
-constexpr float kGapAboveNames = 12;
+constexpr float kGapAboveNames = 8;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void FC_GameManager::ReloadNames() { names_->ReloadNames(Localization::Instance-
 void FC_GameManager::InitGame() {
   inGameStatus_ = FC_InGameStatus::Starting;
   CreateLevel();
-  StartRoutine(IntroducePersons());
+  StartRoutine(FadingFacesIn());
   StartedPlaying();
 }
 
@@ -71,6 +71,7 @@ void FC_GameManager::CreatePersons() {
 void FC_GameManager::RandomizePersons() {
   Rng().Shuffle(cast_.persons);
   CreatePersons();
+  namesContainer_->node().Show();
   LayOutBoard();
 }
 
@@ -87,7 +88,9 @@ void FC_GameManager::LayOutBoard() {
   const Vec2 names = arrange(*namesContainer_, layout.namesCellSize);
   SetTextsSizes();
 
-  const float height = persons.y + kGapAboveNames + names.y;
+  // Without the names, the faces have the middle of the screen to themselves.
+  const bool withNames = namesContainer_->node().active();
+  const float height = persons.y + (withNames ? kGapAboveNames + names.y : 0);
   namesContainer_->node().SetPosition({0, -persons.y - kGapAboveNames});
   Game->Find(kContentPath)->SetSize({names.x, height});
   // Beside the result the board is only the faces.
@@ -111,27 +114,32 @@ Tween FC_GameManager::Fade(const GridLayout& grid, float opacity, float seconds)
   return StartTween().Fade(grid.node(), opacity, seconds);
 }
 
-Routine FC_GameManager::IntroducePersons() {
+Routine FC_GameManager::FadingFacesIn() {
   co_await Seconds(kBeatSeconds);
   inGameStatus_ = FC_InGameStatus::FadingFacesIn;
   co_await Fade(*personsContainer_, 1, fadeTimeInSecondsFast_).Finished();
+  co_await Countdown();
+}
 
+Routine FC_GameManager::Countdown() {
   inGameStatus_ = FC_InGameStatus::ShowTime;
   Prompt("FC_memorize");
   co_await CountDown(static_cast<float>(level().showTime_));
   PlayTick();
   Prompt("");
-
-  inGameStatus_ = FC_InGameStatus::FadingFacesOut;
-  co_await Fade(*personsContainer_, 0, fadeTimeInSecondsSlow_).Finished();
-  co_await AskForNames();
+  co_await FadingFacesOut();
 }
 
-Routine FC_GameManager::AskForNames() {
+Routine FC_GameManager::FadingFacesOut() {
+  inGameStatus_ = FC_InGameStatus::FadingFacesOut;
+  co_await Fade(*personsContainer_, 0, fadeTimeInSecondsSlow_).Finished();
   RandomizePersons();
   co_await Seconds(kBeatSeconds);
+  co_await FadingFacesAndNamesIn();
+}
+
+Routine FC_GameManager::FadingFacesAndNamesIn() {
   inGameStatus_ = FC_InGameStatus::FadingFacesAndNamesIn;
-  namesContainer_->node().Show();
   Fade(*namesContainer_, 1, fadeTimeInSecondsSlow_);
   co_await Fade(*personsContainer_, 1, fadeTimeInSecondsSlow_).Finished();
 

@@ -50,8 +50,11 @@ class FC_GameManager : public LevelGameOf<FC_Level, FC_InGameStatus> {
   void LayOutBoard();
   void SetTextsSizes();
 
-  Routine IntroducePersons();
-  Routine AskForNames();
+  // The phases of a level; each goes on to the next, and `CheckFinal` starts the last.
+  Routine FadingFacesIn();
+  Routine Countdown();
+  Routine FadingFacesOut();
+  Routine FadingFacesAndNamesIn();
   Routine FadingNamesOut();
   /// Starts to fade a grid in or out.
   Tween Fade(const GridLayout& grid, float opacity, float seconds);

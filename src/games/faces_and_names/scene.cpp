@@ -3,24 +3,17 @@
 #include "engine/canvas.h"
 #include "games/common/game_screen.h"
 #include "games/common/sprite_atlas_database.h"
+#include "games/faces_and_names/garden.h"
 #include "games/faces_and_names/manager.h"
 #include "games/faces_and_names/tutorial.h"
 
 namespace recollect {
 namespace {
 
-constexpr Vec2 kWallpaperTile{64, 64};
-constexpr Vec2 kPanellingTile{64, 84};
-constexpr float kPanelPadding = 6;
-
-/// The wall on which the portraits hang.
-void AddWall(Node& setting) {
-  AddImage(setting, "Wallpaper", Sprite("faces_and_names/wallpaper")).SetTiles(kWallpaperTile);
-  AddImage(setting, "Panelling", Sprite("faces_and_names/panelling"))
-      .SetTiles(kPanellingTile)
-      .node()
-      .DockBottom(kPanellingTile.y);
-}
+/// A press on this margin still picks up the name beside it.
+constexpr Insets kPanelPadding{9, 9, 12, 12};
+/// The strings of the bunting begin behind the header.
+constexpr float kBuntingTop = 40;
 
 GridLayout& AddGrid(Node& board, std::string name, Insets padding) {
   return board.AddChild(std::move(name))
@@ -34,11 +27,11 @@ void BuildFacesAndNamesScene(Node& root) {
   AddAtlases(root, {SpriteAtlasType::Faces_Men, SpriteAtlasType::Faces_Women});
   auto& manager = AddManager<FC_GameManager>(root);
   const GameScreen screen = AddGameScreen(root, manager);
-  AddWall(screen.setting.node());
+  AddGarden(screen.setting.node(), kBuntingTop);
 
   screen.board.Centre({0, 0});
   manager.personsContainer_ = AddGrid(screen.board, "Persons", {});
-  manager.namesContainer_ = AddGrid(screen.board, "NamesPanel", Insets::All(kPanelPadding));
+  manager.namesContainer_ = AddGrid(screen.board, "NamesPanel", kPanelPadding);
   Node& namesPanel = manager.namesContainer_->node();
   namesPanel.Add<Shape>(palette::kWhite, kCorner);
 

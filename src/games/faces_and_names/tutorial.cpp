@@ -4,6 +4,7 @@
 
 #include "foundation/localization.h"
 #include "games/common/demonstration.h"
+#include "games/faces_and_names/garden.h"
 #include "games/faces_and_names/person.h"
 
 namespace recollect {
@@ -14,8 +15,9 @@ constexpr std::array kNameCodes{"FC_tutorial_woman", "FC_tutorial_man"};
 constexpr Vec2 kPersonSize{108, 189};
 constexpr Vec2 kLabelSize{108, 52};
 constexpr std::array kColumnX{-58.0f, 58.0f};
-constexpr float kPersonY = 42;
-constexpr float kLabelY = -100;
+constexpr float kBuntingTop = -48;
+constexpr float kPersonY = 36;
+constexpr float kLabelY = -104;
 /// From the fingertip, so that the hand does not cover the name.
 constexpr Vec2 kCarriedOffset{0, 14};
 
@@ -78,6 +80,7 @@ class FC_TutorialScript : public Demonstration {
 }  // namespace
 
 void AddFacesAndNamesTutorial(Tutorial_Script& panel) {
+  AddGarden(panel.ground->node(), kBuntingTop);
   auto& script = panel.demo->Add<FC_TutorialScript>();
   script.namesPanel = AddShape(*panel.demo, "DemoNames", palette::kWhite, kCorner).node();
   script.namesPanel->Centre({236, 64}, {0, kLabelY});

@@ -17,7 +17,11 @@ constexpr float kSecondsBetweenTiles = 0.035f;
 constexpr float kAppearSeconds = 0.15f;
 constexpr int kMostTilesInTwoColumns = 6;
 /// The top of a face's frame is empty but for a hat, which may stand out of the tile.
-constexpr Insets kFaceInsets{0, 0, -5, 1};
+constexpr Insets kFaceInsets{0, 0, -8, 0};
+constexpr float kPhotoBorder = 2.5f;
+/// Sheer, so that the colour of a right or a wrong answer shows through.
+constexpr Color kBackdrop = Rgb(0x4C94F0).WithAlpha(0.15f);
+constexpr Vec2 kPinSize{11, 11};
 
 }  // namespace
 
@@ -31,6 +35,7 @@ Node& AddFace(Node& parent, std::string name, const RememberFaces::Face& face) {
   const bool bearded = face.ComplementSprite.Type == RememberFaces::ComplementType::Beard;
 
   add("HairBack", face.HairSecondarySprite, hair.SecondaryColor);
+  add("Shoulders", Sprite("remember_faces/shoulders"), palette::kWhite);
   add("Ears", face.EarsSprite, skin.SecondaryColor);
   add("Head", face.HeadSprite, skin.MainColor);
   add("Eyes", face.EyesSprite, palette::kWhite);
@@ -66,12 +71,17 @@ Node& AddTileCell(Node& grid) {
 }
 
 void PutFaceOnTile(Node& top, const RememberFaces::Face& face) {
-  AddFace(top, "Portrait", face).Fill(kFaceInsets);
+  Node& photo = AddShape(top, "Photo", kBackdrop, kTileCorner - kPhotoBorder).node();
+  AddFace(photo.Fill(Insets::All(kPhotoBorder)), "Portrait", face).Fill(kFaceInsets);
+  AddImage(top, "Pin", Sprite("remember_faces/pin"))
+      .node()
+      .Place(anchor::kTopLeft, {2, -2}, kPinSize);
 }
 
 Node& AddFaceTile(Node& grid, std::string name, const RememberFaces::Face& face) {
-  Node& tile = AddShape(AddTileCell(grid), std::move(name), palette::kWhite, kTileCorner).node();
-  PutFaceOnTile(tile.AddChild("Top").Fill({.bottom = kLip / 2}), face);
+  Node& tile = AddTileCell(grid).AddChild(std::move(name));
+  tile.Add<Slab>(palette::kWhite, kTileCorner);
+  PutFaceOnTile(tile.AddChild("Top").Fill({.bottom = kLip}), face);
   return tile;
 }
 

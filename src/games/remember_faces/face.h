@@ -8,7 +8,7 @@
 
 namespace recollect {
 
-inline constexpr float kTileCorner = 11;
+inline constexpr float kTileCorner = 6;
 
 /// Fills its parent with one picture for each part.
 Node& AddFace(Node& parent, std::string name, const RememberFaces::Face& face);
@@ -18,7 +18,7 @@ Node& AddFace(Node& parent, std::string name, const RememberFaces::Face& face);
 Node& AddTileGrid(Node& area, int tiles);
 /// The next cell of such a grid; put one slab in it.
 Node& AddTileCell(Node& grid);
-/// Puts a face on the top of a tile.
+/// Makes the top of a tile a pinned photograph of that face.
 void PutFaceOnTile(Node& top, const RememberFaces::Face& face);
 /// The next cell, with a face that is only to be looked at.
 Node& AddFaceTile(Node& grid, std::string name, const RememberFaces::Face& face);

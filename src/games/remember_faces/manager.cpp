@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kGetReadySeconds = 3;
 constexpr float kSecondsOnAnswer = 1.5f;
+constexpr float kSecondsBeforeReveal = 1;
 constexpr float kEntranceSeconds = 0.2f;
 
 }  // namespace
@@ -40,6 +41,7 @@ void RF_GameManager::CreateFaces(const FaceList& faces) {
 
 Routine RF_GameManager::ShowFaces() {
   panel_Faces->Show();
+  advice_->Show();
   getReadyText->Show();
   co_await Seconds(kGetReadySeconds);
 
@@ -86,6 +88,16 @@ void RF_GameManager::EndLevel() {
   inGameStatus_ = RF_InGameStatus::Ending;
   question_->RemoveQuestionTextAtEnd();
   FinishLevel(score_);
+  StartRoutine(RevealFaces());
+}
+
+Routine RF_GameManager::RevealFaces() {
+  co_await Seconds(kSecondsBeforeReveal);
+  const Tween fade = StartTween().Fade(question_->node(), 0, kEntranceSeconds);
+  co_await fade.Finished();
+  panel_Questions->DestroyChildren();
+  advice_->Hide();
+  panel_Faces->Show();
 }
 
 std::string RF_GameManager::EndTextCode() const {

@@ -16,6 +16,7 @@ class RF_GameManager : public LevelGameOf<RF_Level, RF_InGameStatus> {
   RF_GameManager();
 
   Ref<Node> panel_Faces;
+  Ref<Node> advice_;
   Ref<Node> getReadyText;
   Ref<Node> _facesContainer;
   Ref<Node> panel_Questions;
@@ -37,6 +38,8 @@ class RF_GameManager : public LevelGameOf<RF_Level, RF_InGameStatus> {
   Routine QuestionAnswered(bool right);
   void NextQuestion();
   void EndLevel();
+  /// Once the result is in, the last answers give way to the faces that it was all about.
+  Routine RevealFaces();
   int QuestionCount() const { return static_cast<int>(questionList.size()); }
 
   std::vector<RememberFaces::Question> questionList;

@@ -3,6 +3,7 @@
 #include "engine/text_scan.h"
 #include "foundation/localization.h"
 #include "games/remember_faces/face.h"
+#include "games/remember_faces/office.h"
 
 namespace recollect {
 
@@ -13,12 +14,12 @@ namespace {
 constexpr std::string_view kHighlight = "<color=#4F46C8FF>";
 constexpr Color kCorrectColor = Rgb(0x8FDDA8);
 constexpr Color kWrongColor = Rgb(0xFFA9A1);
-constexpr Vec2 kNumberSize{220, 70};
-constexpr float kNumberSpacing = 14;
+constexpr Vec2 kNumberSize{200, 64};
+constexpr float kNumberSpacing = 12;
 constexpr float kMarkSize = 22;
-constexpr float kCardPadding = 10;
+constexpr float kCardPadding = 12;
 constexpr float kNumberLineHeight = 20;
-constexpr float kQuestionFaceSize = 98;
+constexpr float kQuestionFaceSize = 106;
 
 RF_Answer& AddAnswer(Node& parent, int index, const Answer& answer, float corner) {
   PushButton& button =
@@ -53,14 +54,14 @@ void AddTileAnswers(RF_Question& view, Node& area, const Question& question) {
 }
 
 Node& AddQuestionCard(Node& parent, const Question& question, int number, int total) {
-  Node& card = AddShape(parent, "QuestionCard", palette::kPaper, kCorner).node();
-  card.DockTop(kQuestionCardHeight, Insets::Sides(2));
-  Node& words = card.AddChild("Words").Fill({kCardPadding, kCardPadding, 6, 6});
+  Node& card = AddNote(parent, "QuestionCard").DockTop(kQuestionCardHeight, Insets::Sides(2));
+  Insets margins{kCardPadding, kCardPadding, kCardPadding, kCardPadding / 2};
   if (question.type == RF_QuestionType::Place) {
     AddFace(card, "QuestionFace", question.questionFace)
-        .Place(anchor::kLeft, {kCardPadding, 1}, {kQuestionFaceSize, kQuestionFaceSize});
-    words.Fill({kCardPadding + kQuestionFaceSize, kCardPadding, 6, 6});
+        .Place(anchor::kBottomLeft, {kCardPadding, 0}, {kQuestionFaceSize, kQuestionFaceSize});
+    margins.left += kQuestionFaceSize;
   }
+  Node& words = card.AddChild("Words").Fill(margins);
 
   std::string line = Localization::Instance->GetText("RF_question_number");
   line = ReplaceAll(ReplaceAll(line, "<x>", std::to_string(number)), "<y>", std::to_string(total));
@@ -91,8 +92,12 @@ std::string QuestionWords(const Question& question) {
   return ReplaceAll(ReplaceAll(text, "<c1>", kHighlight), "</c1>", "</color>");
 }
 
-void RF_Question::Choose(RF_Answer& answer) {
-  for (const auto& other : answersList) other->button->SetInteractable(false);
+void RF_Question::DeactivateAnswers() {
+  for (const auto& answer : answersList) answer->button->SetInteractable(false);
+}
+
+void RF_Question::ButtonPressed(RF_Answer& answer) {
+  DeactivateAnswers();
   answer.ShowResult();
   Answered.Raise(answer.isCorrectAnswer);
 }
@@ -102,14 +107,15 @@ RF_Question& AddQuestion(Node& board, const Question& question, int number, int 
   auto& view = node.Add<RF_Question>();
   view.card = AddQuestionCard(node, question, number, total);
 
-  Node& area = node.AddChild("Answers").DockBottom(kAnswersHeight);
+  Node& area =
+      node.AddChild("Answers").DockBottom(kAnswersHeight).AddChild("Pinned").Fill(kPinboardInsets);
   if (question.type == RF_QuestionType::HowMany) {
     AddNumberAnswers(view, area, question);
   } else {
     AddTileAnswers(view, area, question);
   }
   for (const auto& answer : view.answersList) {
-    answer->button->OnTap(view, [&view, answer] { view.Choose(*answer); });
+    answer->button->OnTap(view, [&view, answer] { view.ButtonPressed(*answer); });
   }
   return view;
 }

@@ -10,8 +10,8 @@
 namespace recollect {
 
 /// The board's height without the card: where the faces and then the answers stand.
-inline constexpr float kAnswersHeight = 372;
-inline constexpr float kQuestionCardHeight = 108;
+inline constexpr float kAnswersHeight = 364;
+inline constexpr float kQuestionCardHeight = 112;
 
 class RF_Answer : public Component {
  public:
@@ -31,7 +31,8 @@ std::string QuestionWords(const RememberFaces::Question& question);
 class RF_Question : public Component {
  public:
   /// The first tap is the only one that counts.
-  void Choose(RF_Answer& answer);
+  void ButtonPressed(RF_Answer& answer);
+  void DeactivateAnswers();
   /// Leaves only the answers.
   void RemoveQuestionTextAtEnd() { card->Hide(); }
 

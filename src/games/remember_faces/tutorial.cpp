@@ -2,6 +2,7 @@
 
 #include "games/common/demonstration.h"
 #include "games/remember_faces/face.h"
+#include "games/remember_faces/office.h"
 #include "games/remember_faces/question.h"
 #include "games/remember_faces/wardrobe.h"
 
@@ -73,16 +74,20 @@ class RF_TutorialScript : public Demonstration {
 
 void AddRememberFacesTutorial(Tutorial_Script& panel) {
   auto& script = panel.demo->Add<RF_TutorialScript>();
-  script.faces = panel.demo->AddChild("DemoFaces").Fill(Insets::All(8));
+  AddOfficeWall(*panel.ground);
+  Node& pinboard = AddPinboard(*panel.demo).Fill({10, 10, 4, 14});
+  AddDesk(pinboard);
+  Node& pinned = pinboard.AddChild("Pinned").Fill(kPinboardInsets);
+  script.faces = pinned.AddChild("DemoFaces");
   const FaceList faces = DemoFaces();
   Node& grid = AddTileGrid(*script.faces, static_cast<int>(faces.size()));
   for (const Face& face : faces) AddFaceTile(grid, "DemoFace", face);
 
-  script.question = panel.demo->AddChild("DemoQuestion").Fill({12, 12, 40, 60});
-  Node& card = AddShape(*script.question, "Card", palette::kPaper, kCorner).node().DockTop(96);
+  script.question = pinned.AddChild("DemoQuestion").Fill({10, 10, 24, 28});
+  Node& card = AddNote(*script.question, "Card").DockTop(96);
   script.questionText = AddText(card, "Words", type::kTitle);
   script.questionText->node().Fill(Insets::All(8));
-  script.answers = AddRow(*script.question, "DemoAnswers", 76).DockBottom(76);
+  script.answers = AddRow(*script.question, "DemoAnswers", 68).DockBottom(68);
   AddHand(script, panel);
 }
 

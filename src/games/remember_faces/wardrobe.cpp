@@ -12,16 +12,16 @@ MouthStruct Mouth(const std::string& name) {
   return {Part("mouth_" + name + "_back"), Part("mouth_" + name + "_front")};
 }
 
-/// A bald head keeps a fringe and its eyebrows, since its hair colour is counted too.
+/// A bald head keeps its sides and its eyebrows, since its hair colour is counted too.
 std::vector<HairStruct> Hairstyles() {
   using enum HairLength;
   return {
-      {Part("hair_short_side"), Short},  {Part("hair_short_spiky"), Short},
-      {Part("hair_short_curls"), Short}, {Part("hair_short_quiff"), Short},
-      {Part("hair_long_parted"), Long},  {Part("hair_long_fringe"), Long},
-      {Part("hair_long_swept"), Long},   {Part("hair_long_parted"), Long},
-      {Part("hair_bald_tufts"), Bald},   {Part("hair_bald_ring"), Bald},
-      {Part("hair_bald_wings"), Bald},
+      {Part("hair_short_side"), Short},    {Part("hair_short_spiky"), Short},
+      {Part("hair_short_curls"), Short},   {Part("hair_short_quiff"), Short},
+      {Part("hair_long_parted"), Long},    {Part("hair_long_fringe"), Long},
+      {Part("hair_long_swept"), Long},     {Part("hair_long_parted"), Long},
+      {Part("hair_bald_curls"), Bald},     {Part("hair_bald_ring"), Bald},
+      {Part("hair_bald_sideburns"), Bald},
   };
 }
 
@@ -35,7 +35,7 @@ std::vector<ComplementStruct> Complements() {
       {Part("glasses_square"), Glasses},
       {Part("glasses_cat"), Glasses},
       {Part("beard_full"), Beard},
-      {Part("beard_shaggy"), Beard},
+      {Part("beard_curly"), Beard},
       {Part("hat_top"), Hat},
       {Part("hat_straw"), Hat},
       {Part("hat_bowler"), Hat},
@@ -78,16 +78,15 @@ std::vector<BiColorStruct> SkinColors() {
 
 RF_FaceGenerator FaceWardrobe() {
   return {
-      ._headSprites = {Part("head_round"), Part("head_pointed"), Part("head_square"),
+      ._headSprites = {Part("head_round"), Part("head_oval"), Part("head_square"),
                        Part("head_chubby")},
       ._eyeSprites = {Part("eyes_dots"), Part("eyes_wide"), Part("eyes_smiling"),
                       Part("eyes_lashes"), Part("eyes_wink")},
       ._noseSprites = {Part("nose_button"), Part("nose_round"), Part("nose_long"),
                        Part("nose_wide")},
-      ._earSprites = {Part("ears_small"), Part("ears_big"), Part("ears_pointed"),
-                      Part("ears_long")},
-      ._mouthSprites = {Mouth("smile"), Mouth("laugh"), Mouth("grin"), Mouth("oh"),
-                        Mouth("tongue")},
+      ._earSprites = {Part("ears_small"), Part("ears_big"), Part("ears_shell"), Part("ears_long")},
+      ._mouthSprites = {Mouth("smile"), Mouth("laugh"), Mouth("grin"), Mouth("lips"),
+                        Mouth("dimple")},
       ._hairSprites = Hairstyles(),
       ._hairSecondarySprites = {Part("back_hair_straight"), Part("back_hair_wavy"),
                                 Part("back_hair_braids"), Part("back_hair_ringlets")},

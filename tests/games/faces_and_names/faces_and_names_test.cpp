@@ -93,6 +93,18 @@ TEST_F(FacesAndNamesTest, NamesMoveSwapAndGoBackUntilTheLastFaceHasOne) {
   EXPECT_EQ(Board(), "acd ----");
 }
 
+TEST_F(FacesAndNamesTest, ANameIsAlsoPickedUpFromTheMarginOrAnEmptySlotBesideIt) {
+  ReachPlay();
+  const Rect first = FindNode("Name_0")->PixelRect();
+  const Vec2 miss{0, first.height * 0.7f};
+  Drag(first.Centre() - miss, CentreOf("Person_0"));
+  EXPECT_EQ(Board(), "a-- -bcd");
+  Drag({first.Max().x - 4, first.Centre().y}, CentreOf("Person_1"));
+  EXPECT_EQ(Board(), "ab- --cd");
+  Drag(CentreOf("Name_3") + miss, CentreOf("Person_1"));
+  EXPECT_EQ(Board(), "ad- -bc-");
+}
+
 TEST_F(FacesAndNamesTest, AnInterruptedDragGoesBackWhereItCameFrom) {
   ReachPlay();
   Carry("Name_0", "Person_0");

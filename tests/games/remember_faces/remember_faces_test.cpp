@@ -18,20 +18,46 @@ class RememberFacesTest : public GameTest {
   RememberFacesTest() : GameTest(MemoryGames::RememberFaces) {}
 
   RF_GameManager& Manager() { return *Stage().FindFirst<RF_GameManager>(); }
+
+  void TapAnswer(bool right) {
+    for (const auto& answer : Stage().FindFirst<RF_Question>()->answersList) {
+      if (answer->isCorrectAnswer == right) return Tap(answer->node().name());
+    }
+  }
 };
 
 TEST_F(RememberFacesTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
 
 TEST_F(RememberFacesTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 10, 18, 30}); }
 
-TEST_F(RememberFacesTest, EachWrongAnswerIsMarkedAndCostsItsShare) {
+TEST_F(RememberFacesTest, EachWrongAnswerCostsItsShare) {
   OpenLevel(14);
   EXPECT_EQ(Play(1), 80);
-  EXPECT_TRUE(Sees("Face/RightMark"));
   Tap("PressRestartButton");
   EXPECT_EQ(Play(6), 0);
-  EXPECT_TRUE(Sees("Face/WrongMark"));
-  EXPECT_FALSE(Sees("QuestionCard"));
+}
+
+TEST_F(RememberFacesTest, AnswersAreMarkedAndTheLastGivesWayToTheFaces) {
+  OpenLevel(3);
+  for (const bool right : {true, false, true}) {
+    StepUntil([this] { return CanTap("Answer_0"); }, 30);
+    Step(0.5);
+    TapAnswer(right);
+    Step(0.5);
+    EXPECT_EQ(Sees("Face/RightMark"), right);
+    EXPECT_EQ(Sees("Face/WrongMark"), !right);
+  }
+  WaitFor("EndView");
+  EXPECT_TRUE(Sees("Answer_0"));
+  EXPECT_FALSE(Sees("QuestionCard") || Sees("Face_0"));
+  Step(2);
+  EXPECT_TRUE(Sees("Face_0") && Sees("Face_1"));
+  EXPECT_FALSE(Sees("Answer_0") || Sees("Advice"));
+
+  Tap("PressRestartButton");
+  Step(1);
+  EXPECT_TRUE(Sees("Advice"));
+  EXPECT_FALSE(Sees("Face_0"));
 }
 
 TEST_F(RememberFacesTest, OnlyTheFirstTapCountsAndLeavingDropsTheNextQuestion) {
@@ -70,7 +96,7 @@ TEST_F(RememberFacesTest, OnlyABeardTakesTheColourOfTheHair) {
     Step(1);
     const auto hair = FindAll("HairFront");
     const auto complements = FindAll("Complement");
-    ASSERT_EQ(complements.size(), 9U);
+    ASSERT_EQ(complements.size(), 8U);
     for (std::size_t i = 0; i < complements.size(); ++i) {
       const bool beard = complements[i].sprite.starts_with("remember_faces/beard");
       EXPECT_EQ(complements[i].color, beard ? hair[i].color : palette::kWhite);
@@ -96,9 +122,7 @@ TEST_F(RememberFacesTest, ALevelWhosePartsAndQuestionsRunOutCanStillBeWon) {
 
   WaitFor("Question", 60);
   for (int asked = 0; asked < 4 && !Sees("EndView"); ++asked) {
-    for (const auto& answer : Stage().FindFirst<RF_Question>()->answersList) {
-      if (answer->isCorrectAnswer) Tap(answer->node().name());
-    }
+    TapAnswer(true);
     Step(2.2);
   }
   EXPECT_EQ(ShownScore(), 100);

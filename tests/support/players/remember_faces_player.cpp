@@ -17,6 +17,7 @@ Looks LooksOf(const std::vector<SeenNode>& screen, const std::string& path) {
   Looks looks;
   for (const SeenNode& node : screen) {
     if (node.sprite.empty() || node.path.find(path + "/") == std::string::npos) continue;
+    if (node.path.ends_with("/Pin")) continue;
     looks[std::string(Split(node.sprite, '/').back())] = node.color->WithAlpha(1);
   }
   return looks;
@@ -29,12 +30,15 @@ bool Shows(const Looks& looks, int feature) {
                        [part](const auto& picture) { return picture.first.starts_with(part); });
   };
   const Color hair = looks.lower_bound("hair_")->second;
+  const bool blond = hair.r > 0.8f && hair.g > 0.7f && hair.b < 0.5f;
+  const bool red = hair.r > 0.7f && hair.g < 0.5f && hair.b < 0.3f;
   const std::array features{
       wears("hair_long"),
       wears("hair_short"),
       wears("hair_bald"),
       std::max({hair.r, hair.g, hair.b}) < 0.3f,
-      hair.r > 0.8f && hair.g > 0.7f && hair.b<0.5f, hair.r> 0.7f && hair.g < 0.5f && hair.b < 0.3f,
+      blond,
+      red,
       wears("mustache"),
       wears("beard"),
       wears("glasses"),
