@@ -34,8 +34,8 @@ Node& AddFace(Node& parent, std::string name, const RememberFaces::Face& face) {
   const RememberFaces::BiColorStruct& hair = face.HairColor;
   const bool bearded = face.ComplementSprite.Type == RememberFaces::ComplementType::Beard;
 
-  add("HairBack", face.HairSecondarySprite, hair.SecondaryColor);
   add("Shoulders", Sprite("remember_faces/shoulders"), palette::kWhite);
+  add("HairBack", face.HairSecondarySprite, hair.SecondaryColor);
   add("Ears", face.EarsSprite, skin.SecondaryColor);
   add("Head", face.HeadSprite, skin.MainColor);
   add("Eyes", face.EyesSprite, palette::kWhite);

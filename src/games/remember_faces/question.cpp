@@ -18,7 +18,7 @@ constexpr Vec2 kNumberSize{200, 64};
 constexpr float kNumberSpacing = 12;
 constexpr float kMarkSize = 22;
 constexpr float kCardPadding = 12;
-constexpr float kNumberLineHeight = 20;
+constexpr float kNumberLineHeight = 22;
 constexpr float kQuestionFaceSize = 106;
 
 RF_Answer& AddAnswer(Node& parent, int index, const Answer& answer, float corner) {
@@ -55,7 +55,7 @@ void AddTileAnswers(RF_Question& view, Node& area, const Question& question) {
 
 Node& AddQuestionCard(Node& parent, const Question& question, int number, int total) {
   Node& card = AddNote(parent, "QuestionCard").DockTop(kQuestionCardHeight, Insets::Sides(2));
-  Insets margins{kCardPadding, kCardPadding, kCardPadding, kCardPadding / 2};
+  Insets margins{kCardPadding, kCardPadding, kCardPadding, kCardPadding - 2};
   if (question.type == RF_QuestionType::Place) {
     AddFace(card, "QuestionFace", question.questionFace)
         .Place(anchor::kBottomLeft, {kCardPadding, 0}, {kQuestionFaceSize, kQuestionFaceSize});
