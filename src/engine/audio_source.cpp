@@ -11,6 +11,8 @@ namespace recollect {
 
 bool AudioClip::Exists() const { return TheHost().assets().HasSound(name_); }
 
+void AudioClip::Prepare() const { TheHost().audio().Prepare(name_); }
+
 void AudioSource::SetVolume(float volume) {
   volume_ = volume;
   AdjustVoices();

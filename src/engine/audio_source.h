@@ -20,6 +20,8 @@ class AudioClip {
   const std::string& name() const { return name_; }
   explicit operator bool() const { return !name_.empty(); }
   bool Exists() const;
+  /// Has the host load it in the background; worth it for music.
+  void Prepare() const;
 
   bool operator==(const AudioClip&) const = default;
 

@@ -19,6 +19,8 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
+  /// Says that a long sound will be needed, so that the frame that starts it need not load it.
+  virtual void Prepare(std::string_view /*sound*/) {}
   virtual VoiceId Play(std::string_view sound, const VoiceSettings& settings,
                        float startSeconds) = 0;
   virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;

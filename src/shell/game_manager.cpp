@@ -38,6 +38,7 @@ void Load(const std::string& sceneName) {
 
 void GameManager::OnCreate() {
   Singleton::OnCreate();
+  bgMusicClip_.Prepare();
   if (Prefs().GetInt(PP_gameLaunched) == 0) ResetForFirstLaunch();
   Prefs().SetInt(PP_Sessions, Prefs().GetInt(PP_Sessions, 1) + 1);
   Prefs().SetInt(kGameOrderKey, CreateRandomGameOrder());

@@ -19,7 +19,8 @@ BUILD = Path(sys.argv[1])
 LAUNCHES = 15
 SECONDS_TO_MENU = 9
 SECONDS_WATCHED = 20
-ENVIRONMENT = {**os.environ, "LC_ALL": "C"}
+# With a sound device that plays to nobody, so that the sounds count too.
+ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ALSOFT_DRIVERS": "null"}
 
 
 @contextmanager

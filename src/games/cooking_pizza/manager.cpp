@@ -21,6 +21,11 @@ CP_GameManager::CP_GameManager()
                    .ending = Ending::Panels,
                    .stopsMusicAtEnd = true}) {}
 
+void CP_GameManager::OnSelectorBuilt() {
+  allIngredients_ = AllIngredients();
+  italianBackgreoundMusicClip_.Prepare();
+}
+
 void CP_GameManager::InitGame() {
   sumaIngredientesBien = 0;
   sumaIngredientesNecesarios = 0;

@@ -41,7 +41,7 @@ class CP_GameManager : public LevelGameOf<CP_Level, CP_InGameStatus> {
   float countdownTime_ = 3;
 
  private:
-  void OnSelectorBuilt() override { allIngredients_ = AllIngredients(); }
+  void OnSelectorBuilt() override;
   void InitGame() override;
   void StartRound() override;
   void OnLevelLeft() override;

@@ -89,6 +89,10 @@ std::optional<Bitmap> BitmapFromSurface(SDL_Surface* surface) {
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+  // SDL keeps an error text for each thread, and frees it only for threads of its own making.
+  thread_local const struct ErrorTextKeeper {
+    ~ErrorTextKeeper() { SDL_TLSCleanup(); }
+  } keeper;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
   SDL_Surface* surface = IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;

@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <random>
@@ -12,6 +13,7 @@ namespace recollect {
 namespace {
 
 constexpr double kStillAfterSeconds = 1;
+constexpr int kSmallestOwnMapping = 128 * 1024;
 constexpr int kStillExtraMilliseconds = 25;
 constexpr int kMinimisedExtraMilliseconds = 200;
 
@@ -23,7 +25,10 @@ DesktopHost::DesktopHost(const Options& options, DataFolder& folder)
       launchLink_(options.link),
       seed_(std::random_device()()),
       window_(assets(), options.size),
-      speaker_(assets()) {}
+      speaker_(assets()) {
+  // Left to itself, the allocator raises this limit and then keeps the memory of freed pictures.
+  mallopt(M_MMAP_THRESHOLD, kSmallestOwnMapping);
+}
 
 std::vector<HostEvent> DesktopHost::TakeEvents() {
   std::vector<HostEvent> events = TakeWindowEvents(window_);

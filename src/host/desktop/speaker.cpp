@@ -69,6 +69,12 @@ Speaker::~Speaker() {
   for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
 }
 
+void Speaker::Prepare(std::string_view sound) {
+  const std::optional<std::string> path = assets_.SoundPath(sound);
+  if (!connection_ || !path || buffers_.contains(sound) || prepared_.contains(sound)) return;
+  prepared_.emplace(sound, std::async(std::launch::async, DecodeSound, *path));
+}
+
 VoiceId Speaker::Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) {
   const ALuint buffer = connection_ ? BufferOf(sound) : 0;
   if (buffer == 0) return 0;
@@ -120,8 +126,7 @@ std::vector<float> Speaker::Listen(float seconds) {
 unsigned Speaker::BufferOf(std::string_view sound) {
   const auto [entry, isNew] = buffers_.try_emplace(std::string(sound), 0);
   if (!isNew) return entry->second;
-  const std::optional<std::string> path = assets_.SoundPath(sound);
-  const std::optional<Sound> decoded = path ? DecodeSound(*path) : std::nullopt;
+  const std::optional<Sound> decoded = Decode(entry->first);
   if (!decoded || decoded->channels > 2) {
     LogError("Cannot play the sound \"{}\"", sound);
     return 0;
@@ -131,6 +136,12 @@ unsigned Speaker::BufferOf(std::string_view sound) {
                decoded->samples.data(),
                static_cast<ALsizei>(std::span(decoded->samples).size_bytes()), decoded->sampleRate);
   return entry->second;
+}
+
+std::optional<Sound> Speaker::Decode(const std::string& sound) {
+  if (auto entry = prepared_.extract(sound)) return entry.mapped().get();
+  const std::optional<std::string> path = assets_.SoundPath(sound);
+  return path ? DecodeSound(*path) : std::nullopt;
 }
 
 void Speaker::ReleaseEndedVoices() {

@@ -1,12 +1,14 @@
 // Plays the bundled sounds through OpenAL. Without a sound device it warns once and stays silent.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "host/common/bundled_assets.h"
+#include "host/common/sound_file.h"
 #include "platform/audio_device.h"
 
 namespace recollect {
@@ -22,6 +24,7 @@ class Speaker : public AudioDevice {
   explicit Speaker(const BundledAssets& assets, Output output = Output::Device);
   ~Speaker() override;
 
+  void Prepare(std::string_view sound) override;
   VoiceId Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) override;
   void Adjust(VoiceId voice, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
@@ -36,11 +39,13 @@ class Speaker : public AudioDevice {
 
   /// 0 for a sound that cannot be played.
   unsigned BufferOf(std::string_view sound);
+  std::optional<Sound> Decode(const std::string& sound);
   void ReleaseEndedVoices();
 
   const BundledAssets& assets_;
   std::unique_ptr<Connection> connection_;  ///< Null without a device.
   std::map<std::string, unsigned, std::less<>> buffers_;
+  std::map<std::string, std::future<std::optional<Sound>>, std::less<>> prepared_;
   std::map<VoiceId, unsigned> sources_;
   VoiceId lastVoice_ = 0;
   bool paused_ = false;

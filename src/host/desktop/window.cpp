@@ -48,6 +48,29 @@ Vec2 SizeThatFitsTheScreen() {
   return kUsualSize * std::min({1.0f, room.x, room.y});
 }
 
+/// Whether the OpenGL context in use runs on the processor, as it does in a virtual machine.
+bool GraphicsAreEmulated() {
+  constexpr unsigned kRendererName = 0x1F01;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  const auto getString =
+      reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? getString(kRendererName) : nullptr;
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+/// A graphics card shows the picture in step with the screen. An emulated one only costs time and
+/// memory, and X takes the pixels as they are.
+SDL_Renderer* CreatePresenter(SDL_Window* window) {
+  SDL_Renderer* presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!presenter || SDL_GetCurrentVideoDriver() != std::string_view("x11") ||
+      !GraphicsAreEmulated()) {
+    return presenter;
+  }
+  SDL_DestroyRenderer(presenter);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 void SetIcon(SDL_Window* window, const BundledAssets& assets) {
   const std::optional<Bitmap> picture = assets.LoadPicture("brand/icon");
   if (!picture || picture->width < kIconSide || picture->height < kIconSide) return;
@@ -75,7 +98,7 @@ Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
       "Recollect", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   SDL_Window* window = sdl_->window.get();
-  if (window) sdl_->presenter.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+  if (window) sdl_->presenter.reset(CreatePresenter(window));
   if (!sdl_->presenter) {
     throw std::runtime_error(fmt::format("cannot open a window ({})", SDL_GetError()));
   }
