@@ -59,8 +59,8 @@ Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tin
   panel.startButton = AddTextButton(foot, "StartLevel", "start", ButtonLook::Action);
   panel.continueButton =
       AddTextButton(foot, "PressCloseTutorialButton", "continue", ButtonLook::Action);
-  for (const auto& button : {panel.startButton, panel.continueButton})
-    button->SetColor(kButtonFace);
+  panel.startButton->SetColor(kButtonFace);
+  panel.continueButton->SetColor(kButtonFace);
   panel.startText = LabelOf(*panel.startButton);
   panel.continueText = LabelOf(*panel.continueButton);
 

@@ -5,6 +5,8 @@ namespace {
 
 constexpr float kHalfTurnSeconds = 0.11f;
 constexpr float kCardCorner = 13;
+/// Of white around the back.
+constexpr float kBorder = 3.5f;
 constexpr float kMarkSize = 20;
 
 void AddTurn(PC_Card& card, const std::string& name, void (PC_Card::*onEdge)()) {
@@ -16,12 +18,6 @@ void AddTurn(PC_Card& card, const std::string& name, void (PC_Card::*onEdge)()) 
       .At(kHalfTurnSeconds, card, onEdge);
 }
 
-/// Covers the middle `share` of its parent, whatever size the card has.
-Node& InsetByShare(Node& node, float share) {
-  const float margin = (1 - share) / 2;
-  return node.SetAnchors({margin, margin}, {1 - margin, 1 - margin});
-}
-
 }  // namespace
 
 void PC_Card::Deal(Sprite picture, int imageIndex, bool greyscale) {
@@ -31,6 +27,7 @@ void PC_Card::Deal(Sprite picture, int imageIndex, bool greyscale) {
   status_ = PC_CardStatus::Hidden;
   StopAllTweens();
   animator_->Stop();
+  slab_->SetColor(palette::kWhite);
   slab_->node().SetScale(1);
   foundMark_->Hide();
   SetReverse();
@@ -63,13 +60,11 @@ void PC_Card::Resolve() {
 }
 
 void PC_Card::SetCard() {
-  slab_->SetColor(palette::kWhite);
   reverse_->Hide();
   image_->node().Show();
 }
 
 void PC_Card::SetReverse() {
-  slab_->SetColor(palette::kMain);
   reverse_->Show();
   image_->node().Hide();
 }
@@ -78,15 +73,15 @@ PC_Card& AddPlayingCard(Node& parent, std::string name) {
   PushButton& button = AddBareButton(parent, std::move(name));
   auto& card = button.node().Add<PC_Card>();
   card.button_ = button;
-  card.slab_ = button.face().AddChild("Body").Add<Slab>(palette::kMain, kCardCorner);
+  card.slab_ = button.face().AddChild("Body").Add<Slab>(palette::kWhite, kCardCorner);
   Node& top = card.slab_->node().AddChild("Top").Fill({.bottom = kLip});
 
-  Shape& frame = AddShape(top, "Reverse", palette::kWhite.WithAlpha(0.3f), kCardCorner - 5);
-  card.reverse_ = frame.SetOutline(1.5f).node().Fill(Insets::All(6));
-  InsetByShare(AddImage(frame.node(), "Emblem", Sprite("pairs_of_cards/back")).node(), 0.55f);
+  Node& back = AddShape(top, "Reverse", palette::kMain, kCardCorner - kBorder).node();
+  card.reverse_ = back.Fill(Insets::All(kBorder));
+  AddImage(back, "Emblem", Sprite("pairs_of_cards/back"));
 
   card.image_ = AddImage(top, "Picture", {});
-  InsetByShare(card.image_->node(), 0.8f);
+  card.image_->node().SetAnchors({0.1f, 0.1f}, {0.9f, 0.9f});
   card.foundMark_ =
       AddMark(top, true, kMarkSize).Place(anchor::kTopRight, {3, 3}, {kMarkSize, kMarkSize});
 
@@ -94,10 +89,6 @@ PC_Card& AddPlayingCard(Node& parent, std::string name) {
   AddTurn(card, "PC_CardTurn", &PC_Card::SetCard);
   AddTurn(card, "PC_CardTurnReverse", &PC_Card::SetReverse);
   return card;
-}
-
-void AddCardCloth(Node& parent) {
-  AddImage(parent, "Cloth", Sprite("pairs_of_cards/cloth")).SetTiles({72, 72});
 }
 
 }  // namespace recollect

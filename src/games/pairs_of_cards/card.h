@@ -41,7 +41,4 @@ class PC_Card : public Component {
 
 PC_Card& AddPlayingCard(Node& parent, std::string name);
 
-/// The cloth on which the cards lie; it fills its parent.
-void AddCardCloth(Node& parent);
-
 }  // namespace recollect

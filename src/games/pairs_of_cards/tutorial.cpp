@@ -5,6 +5,7 @@
 #include "engine/grid_layout.h"
 #include "games/common/demonstration.h"
 #include "games/pairs_of_cards/card.h"
+#include "games/pairs_of_cards/table.h"
 
 namespace recollect {
 namespace {
@@ -48,10 +49,10 @@ class PC_TutorialScript : public Demonstration {
 }  // namespace
 
 void AddPairsTutorial(Tutorial_Script& panel) {
-  AddCardCloth(panel.ground->node());
   auto& script = panel.demo->Add<PC_TutorialScript>();
+  AddCardTable(panel.ground->node(), {8, 8, 46, 46});
   Node& board = panel.demo->AddChild("DemoBoard");
-  board.Add<GridLayout>(Grid{.columns = 2, .cellSize = {104, 108}, .spacing = {14, 14}});
+  board.Add<GridLayout>(Grid{.columns = 2, .cellSize = {86, 90}, .spacing = {10, 10}});
   for (auto& card : script.cards) card = AddPlayingCard(board, "DemoCard");
   AddHand(script, panel);
 }
