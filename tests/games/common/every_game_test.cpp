@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "daily/daily_manager.h"
 #include "daily/daily_store.h"
+#include "engine/text_scan.h"
 #include "games/common/game_screen.h"
 #include "shell/game_manager.h"
 #include "support/game_test.h"
@@ -15,13 +16,15 @@ using enum MemoryGames;
 
 struct GameCase {
   MemoryGames game;
-  double playStartsAfter;  ///< Seconds into level 1.
+  double secondsBeforePlay;
+  /// Where the look comes before play too: the level table's column that holds its seconds.
+  std::size_t lookColumn = 0;
 };
 
 void PrintTo(const GameCase& c, std::ostream* out) { *out << MemberName(c.game); }
 
 constexpr auto kCases = std::to_array<GameCase>({
-    {PairsOfCards, 6.5},
+    {PairsOfCards, 0.5, 3},
     {TapColors, 0},
     {ShiningCells, 0},
     {RiskyRoad, 0},
@@ -31,7 +34,7 @@ constexpr auto kCases = std::to_array<GameCase>({
     {ShoppingList, 0},
     {Bomb, 3},
     {BouncingBalls, 3},
-    {RememberFaces, 9},
+    {RememberFaces, 3, 2},
 });
 
 constexpr Vec2 kNarrow = kScreenSizes.front();
@@ -59,6 +62,15 @@ class EveryGameTest : public GameTest, public testing::WithParamInterface<GameCa
     Back();
     Step(1);
     EXPECT_TRUE(CanTap("PressHomeButton"));
+  }
+
+  double SecondsBeforePlayInLevel1() {
+    const GameCase& c = GetParam();
+    if (c.lookColumn == 0) return c.secondsBeforePlay;
+    const std::string& prefix = TreeTop().FindFirst<LevelGame>()->traits().prefix;
+    const auto table = host().assets().ReadText("levels/" + prefix + "_Levels.csv").value_or("");
+    const auto look = Split(NonEmptyLines(table).at(1), ',').at(c.lookColumn);
+    return c.secondsBeforePlay + std::stod(std::string(look));
   }
 
   Rect BoardRect() { return FindNode("Game")->Find(kContentPath)->PixelRect(); }
@@ -101,7 +113,7 @@ TEST_P(EveryGameTest, PlayTimeRunsFromTheStartOfPlayToTheEndOrTheLeaving) {
 
   for (const double margin : {-kMargin, kMargin}) {
     EnterLevel1();
-    Step(GetParam().playStartsAfter + kSecondsPerPercent + margin);
+    Step(SecondsBeforePlayInLevel1() + kSecondsPerPercent + margin);
     BackToSelector();
     EXPECT_EQ(progress(), margin < 0 ? 0 : 1);
     Step(10);
