@@ -31,6 +31,8 @@ TC_ColorButtonScript& AddColorButton(Node& parent, TC_GameColors color) {
   const std::string name(NameOf(color));
   const std::string asset = "tap_colors/" + name;
   PushButton& input = AddBareButton(parent, "Button_" + name);
+  // The squares around neighbouring lamps overlap.
+  input.SetRound(true);
   auto& button = input.node().Add<TC_ColorButtonScript>();
   button.color_ = color;
   button.clip_ = AudioClip(asset);
