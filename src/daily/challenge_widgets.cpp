@@ -29,7 +29,7 @@ Routine Ctrl_BotDaily::Beckon() {
   for (;;) {
     const bool done = challenge::IsFinished(Today());
     objDone->SetActive(done);
-    if (!done) node().Get<Animator>()->Play("mover");
+    if (!done && node().IsInSight()) node().Get<Animator>()->Play("mover");
     co_await Seconds(1);
   }
 }

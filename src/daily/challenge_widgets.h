@@ -6,7 +6,7 @@
 
 namespace recollect {
 
-/// Beckons every second until today's run is finished.
+/// Beckons every second, while it can be seen, until today's run is finished.
 class Ctrl_BotDaily : public Component {
  public:
   Ref<Node> objDone;

@@ -138,6 +138,8 @@ class Node final : public Referable {
   /// From the node's own space, with (0, 0) at its centre, to pixels from the screen's top left.
   Transform ToPixels() const;
   Rect PixelRect() const;
+  /// Some of its rectangle lies on the canvas. An endless motion rests while none does.
+  bool IsInSight() const;
   /// Where this node's centre lies in the space of `other`.
   Vec2 CentreIn(const Node& other) const { return other.ToPixels().Unmap(ToPixels().origin); }
   /// Moves the node so that its centre lies on that pixel.

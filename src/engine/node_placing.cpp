@@ -108,6 +108,10 @@ Rect Node::PixelRect() const {
   return ToPixels().Bounds({-size.x / 2, -size.y / 2, size.x, size.y});
 }
 
+bool Node::IsInSight() const {
+  return !PixelRect().Intersection(Engine::Current().stage().viewport()).IsEmpty();
+}
+
 Node& Node::CentreOnPixel(Vec2 pixel) {
   if (!parent_) return *this;
   const Vec2 centre = box_.TransformIn(parent_->Size()).origin;

@@ -8,19 +8,15 @@
 
 namespace recollect {
 
-bool IsInSight(const Node& node) {
-  return !node.PixelRect().Intersection(TreeTop().PixelRect()).IsEmpty();
-}
-
 void LocalRotateUI::OnUpdate() {
-  if (IsInSight(node()))
+  if (node().IsInSight())
     node().SetRotation(std::fmod(node().box().rotation + rotationSpeed * DeltaTime(), 360.0f));
 }
 
 void LocalZoomEffectUI::OnEnable() { startTime_ = GameTime(); }
 
 void LocalZoomEffectUI::OnUpdate() {
-  if (!IsInSight(node())) return;
+  if (!node().IsInSight()) return;
   const float seconds = GameTime() - startTime_;
   node().SetScale(1 + m_maxScaleVariation * (std::sin(Utilities::Sec2Rad(seconds, 0.5f)) + 1) / 2);
   node().SetRotation(m_maxAngle * std::sin(Utilities::Sec2Rad(seconds, 1)));
@@ -31,7 +27,7 @@ void ButtonCloudsEffect::OnFixedUpdate() {
   const Node& window = *node().parent();
   const Vec2 tile = window.Size() / m_size;
   node().Get<Image>()->SetTiles(tile);
-  if (IsInSight(window)) node().Fill({.left = -m_UV * tile.x});
+  if (window.IsInSight()) node().Fill({.left = -m_UV * tile.x});
 }
 
 Image& AddSpinner(Node& parent, Color color) {

@@ -8,9 +8,6 @@ namespace recollect {
 
 class Image;
 
-/// Whether any of the node lies on the canvas.
-bool IsInSight(const Node& node);
-
 /// Turns its node like a spinner.
 class LocalRotateUI : public Component {
  public:

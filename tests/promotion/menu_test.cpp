@@ -1,5 +1,5 @@
-#include "daily/challenge_widgets.h"
 #include "engine/canvas.h"
+#include "engine/scroll_view.h"
 #include "promotion/bar.h"
 #include "promotion/promotion_test.h"
 
@@ -94,12 +94,16 @@ TEST_F(PromotionMenuTest, AnIconCycleShowsItsFirstFrameTwiceAndOutlivesAMissingO
 TEST_F(PromotionMenuTest, WhatMovesOutOfSightDoesNotKeepTheMenuDrawing) {
   Offer({Game("A", 1)});
   BootToMenu();
-  // The daily challenge's button beckons in full view.
-  Stage().FindFirst<Ctrl_BotDaily>()->node().Hide();
-  Step(2);
-  const auto version = engine().stage().version();
-  Step(1);
-  EXPECT_EQ(engine().stage().version(), version);
+  const auto drawsAt = [this](float scrollPosition) {
+    FindNode("List")->Get<ScrollView>()->SetNormalizedPosition(scrollPosition);
+    Step(2);
+    const auto version = engine().stage().version();
+    Step(2);
+    return engine().stage().version() != version;
+  };
+  EXPECT_TRUE(drawsAt(1)) << "the daily challenge's button beckons";
+  EXPECT_FALSE(drawsAt(0.7f)) << "only the games are in view";
+  EXPECT_TRUE(drawsAt(0)) << "the promotion moves";
 }
 
 TEST_F(PromotionMenuTest, TheOfferIsReadOnceAfterTenSecondsAtTheLatest) {
