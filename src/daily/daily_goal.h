@@ -27,15 +27,16 @@ inline constexpr int TARGET_PROGRESS = 100;
 std::string_view NameOf(DailyGoalType type);
 std::optional<DailyGoalType> DailyGoalTypeNamed(std::string_view name);
 
-/// Each takes about five minutes of play.
+/// Each takes about five minutes of play. Over all the games, a player who never hesitates needs
+/// some 20 seconds for a first level and 30 for a tenth.
 struct DailyTargets {
   int dailyMinutes = 5;
-  int totalScore = 400;
+  int totalScore = 800;
   int minScore = 80;
-  int minScoreTimes = 4;
-  int beatAnyLevelTimes = 5;
-  int beatOneLevelOnMultipleGamesTimes = 4;
-  int beatMultipleLevelsOfOneGameTimes = 5;
+  int minScoreTimes = 8;
+  int beatAnyLevelTimes = 10;
+  int beatOneLevelOnMultipleGamesTimes = 8;
+  int beatMultipleLevelsOfOneGameTimes = 8;
 
   int For(DailyGoalType type) const;
 };

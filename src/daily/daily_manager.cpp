@@ -91,7 +91,7 @@ void DailyManager::InitTodaysGoalType() {
 
 void DailyManager::StartedPlaying() {
   FollowDate();
-  if (startedPlayingTime_ || !DailyEnabled || TodaysGoalType != DailyGoalType::Time) return;
+  if (startedPlayingTime_ || !IsStreakRunning() || TodaysGoalType != DailyGoalType::Time) return;
   startedPlayingTime_ = GameTime();
 }
 
@@ -108,8 +108,8 @@ void DailyManager::StoppedPlaying() {
 
 void DailyManager::AddToTotalScore(int levelScore, MemoryGames game) {
   FollowDate();
-  if (!DailyEnabled || !tally_.Count(levelScore, game, TodaysGoalType,
-                                     BeatMultipleLevelsOfOneGameTargetGame, targets_)) {
+  if (!IsStreakRunning() || !tally_.Count(levelScore, game, TodaysGoalType,
+                                          BeatMultipleLevelsOfOneGameTargetGame, targets_)) {
     return;
   }
   ConvertToCurrentProgress(tally_.counter, GetRealTargetValue());
@@ -192,6 +192,7 @@ void DailyManager::DropFailedStreak() {
   const auto start = StoredStartDay();
   if (!DailyFailed || !start || *start == today_) return;
   currentStreakDays_ = 1;
+  startedPlayingTime_.reset();
   Prefs().DeleteKey(START_DAY_KEY);
   Prefs().DeleteKey(GOAL_KEY);
   Prefs().SetInt(kUntoldLossKey, 1);

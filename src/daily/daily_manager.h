@@ -17,7 +17,7 @@ class DailyManager : public Singleton<DailyManager> {
  public:
   explicit DailyManager(DailyTargets targets = {}) : targets_(targets) {}
 
-  // For the games. Without a goal these do nothing.
+  // For the games. Without a goal, or with a lost one, these do nothing.
 
   void StartedPlaying();
   /// When a level is won, lost, restarted or left.

@@ -46,17 +46,21 @@ void DailyGoalPopUp::Init() {
 void DailyGoalPopUp::SetGoalDays(int days) {
   _goalDaysChosen = days;
   SelectButton(*_goalButtons.at(GoalLevelOf(days)));
-  _mountains->Show(days);
+  UpdateMountains(days);
   if (open_) AudioManager::Instance->PlaySound(_buttonSound);
 }
 
 void DailyGoalPopUp::ResetChosenDaily() { SetGoalDays(kGoalDays.front()); }
 
 void DailyGoalPopUp::SelectButton(Button& chosen) const {
+  UnselectAllButtons();
+  ChangeButtonColor(chosen, _buttonForegroundColor, _buttonBackgroundColor);
+}
+
+void DailyGoalPopUp::UnselectAllButtons() const {
   for (const auto& button : _goalButtons) {
     ChangeButtonColor(*button, _buttonBackgroundColor, _buttonForegroundColor);
   }
-  ChangeButtonColor(chosen, _buttonForegroundColor, _buttonBackgroundColor);
 }
 
 void DailyGoalPopUp::PressChoose() {
@@ -100,7 +104,7 @@ Tween DailyGoalPopUp::AnimateConfirmation(float from, float to, Ease ease) {
 void DailyGoalPopUp::OpenAnimation() {
   open_ = true;
   Popup::OpenAnimation();
-  confirmationTween_.Stop();
+  ClearAnimations();
   _confirmCanvasGroup->Hide();
   AnimatePanel(0, 1, _durationShow * 0.8f, _durationShow, _easeShow);
 }

@@ -16,6 +16,7 @@ class DailyGoalPopUp : public Popup {
   void Init();
   void SetGoalDays(int days);
   void ResetChosenDaily();
+  void ClearAnimations() { StopAllTweens(); }
   bool IsOpen() const { return open_; }
 
   void PressChoose();
@@ -45,6 +46,8 @@ class DailyGoalPopUp : public Popup {
   void OnCreate() override;
 
   void SelectButton(Button& chosen) const;
+  void UnselectAllButtons() const;
+  void UpdateMountains(int days) const { _mountains->Show(days); }
   void ShowConfirmPopUp();
   void HideConfirmPopUp();
   Tween AnimateConfirmation(float from, float to, Ease ease);

@@ -36,7 +36,6 @@ void AddDailyToast(Node& root) {
       .Fill({66, 10, 2, 6});
   notification._notificationTransform = toast;
   notification._targetPosition = {0, -6};
-  notification._stayOnScreenDuration = 2;
 }
 
 }  // namespace recollect

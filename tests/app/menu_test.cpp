@@ -1,13 +1,11 @@
 #include <algorithm>
 
 #include "engine/scroll_view.h"
-#include "foundation/localization.h"
 #include "foundation/popup_manager.h"
 #include "shell/game_button_script.h"
 #include "shell/game_manager.h"
 #include "shell/scene_loader.h"
 #include "support/app_test.h"
-#include "support/screen_checks.h"
 
 namespace recollect {
 namespace {
@@ -182,36 +180,6 @@ TEST_F(MenuTest, EachLinkOfTheSettingsOpensItsOwnPage) {
   using testing::HasSubstr;
   EXPECT_THAT(host().device().openedUrls,
               ElementsAre(HasSubstr("developer"), HasSubstr("community"), HasSubstr("privacy")));
-}
-
-TEST_F(MenuTest, EveryScreenFitsInEveryLanguage) {
-  ScreenInspector inspector(*this);
-  const auto lookAt = [&](std::string_view name) {
-    for (const Vec2 size : kScreenSizes) {
-      Resize(size);
-      for (const Language language : Localization::Instance->languages()) {
-        Localization::Instance->SetLanguage(language);
-        StepFrames();
-        inspector.Look();
-        inspector.Shoot(fmt::format("{}-{}-{}", name, size.x, NameOf(language)));
-      }
-    }
-  };
-  WaitForScene("Intro");
-  Step(0.5);
-  lookAt("Intro");
-  BootToMenu();
-  for (int page = 0; page < 3; ++page) {
-    lookAt(fmt::format("Menu{}", page));
-    Scroll({200, 400}, 7);
-  }
-  for (const char* name : {"SettingsPopup", "ExitPopup", "RatePopup"}) {
-    FindNode(name)->Get<Popup>()->Open();
-    Step(0.5);
-    lookAt(name);
-    Back();
-  }
-  EXPECT_THAT(inspector.faults(), IsEmpty());
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include <set>
 
 #include "daily/challenge_record.h"
-#include "foundation/localization.h"
 #include "shell/game_manager.h"
 #include "support/app_test.h"
-#include "support/screen_checks.h"
 
 namespace recollect {
 namespace {
@@ -145,27 +143,6 @@ TEST_F(ChallengeTest, TheCalendarMarksEachDaySinceTheFirstRunAndGoesBackThatFar)
   Tap("ClickSigMes");
   Tap("ClickSigMes");
   EXPECT_EQ(ShownMonth(), "January 2026");
-}
-
-TEST_F(ChallengeTest, ItsScreensFitInEveryLanguage) {
-  ScreenInspector inspector(*this);
-  BootToMenu();
-  for (const Language language : Localization::Instance->languages()) {
-    Localization::Instance->SetLanguage(language);
-    for (const Vec2 size : kScreenSizes) {
-      const std::string name = fmt::format("challenge-{}-{}", size.x, NameOf(language));
-      Resize(size);
-      Skip(static_cast<double>(11 * kSecondsPerDay));
-      TheScenes().Load("DailyChallenge");
-      StepFrames(2);
-      inspector.Look();
-      inspector.Shoot(name + "-calendar");
-      OpenResults({ShoppingList, RememberFaces, BouncingBalls, FindTheNew}, {100, 100, 100, 99});
-      inspector.Look();
-      inspector.Shoot(name + "-results");
-    }
-  }
-  EXPECT_THAT(inspector.faults(), IsEmpty());
 }
 
 }  // namespace

@@ -243,11 +243,12 @@ TEST_F(DailyTrackerTest, TheSameGoalChangesNothingUnlessItWasLost) {
   EXPECT_EQ(StoredStartDay(), Today());
 }
 
-TEST_F(DailyTrackerTest, AStreakLostOnItsLastDayIsNeverReached) {
+TEST_F(DailyTrackerTest, ALostStreakCompletesNeitherItsGoalNorAnotherDay) {
   StartGoal(1);
   RelaunchAfter(1);
   CompleteDay();
-  EXPECT_THAT(TakeShown(), Contains("goal").Times(0));
+  EXPECT_THAT(TakeShown(), ElementsAre("lost"));
+  EXPECT_EQ(StoredProgress(Today()), 0);
 }
 
 TEST_F(DailyTrackerTest, TheSameDayOfAnotherYearIsNotToday) {

@@ -5,11 +5,9 @@
 #include "ads/ad_phases.h"
 #include "app/app.h"
 #include "engine/text_scan.h"
-#include "foundation/localization.h"
 #include "host/common/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "support/game_test.h"
-#include "support/screen_checks.h"
 #include "support/scripted_ad_client.h"
 #include "theme/metrics.h"
 
@@ -219,33 +217,6 @@ TEST_F(AdvertisingTest, TheBannerGoesWithALevelThatALinkEnds) {
   OpenLink("recollect://open?challenges");
   ArriveAt("Menu");
   EXPECT_FALSE(Sees("AdBanner"));
-}
-
-TEST_F(AdvertisingTest, TheFormAndTheCardsFitEveryLanguageAndScreen) {
-  host().device().locale = "de_DE";
-  SkipThePhases();
-  const auto look = [this](const std::string& name) {
-    Step(0.5);
-    for (const Language language : Localization::Instance->languages()) {
-      Localization::Instance->SetLanguage(language);
-      for (const Vec2 size : kScreenSizes) {
-        Resize(size);
-        EXPECT_THAT(BrokenTexts(), IsEmpty());
-        ScreenInspector(*this).Shoot(fmt::format("{}-{}-{}", name, NameOf(language), size.x));
-      }
-    }
-  };
-  WaitFor("ConsentForm");
-  look("consent");
-  Tap("AcceptAds");
-  BootToMenu();
-  Tap("OpenSettings");
-  look("settings");
-  Back();
-  OpenLevel(1);
-  look("banner");
-  ASSERT_TRUE(LeaveAndReturn());
-  look("card");
 }
 
 }  // namespace

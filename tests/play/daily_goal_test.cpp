@@ -3,20 +3,15 @@
 #include "ads/ads_manager.h"
 #include "daily/daily_manager.h"
 #include "daily/daily_store.h"
-#include "daily/goal_texts.h"
-#include "daily/overlays.h"
-#include "foundation/localization.h"
 #include "foundation/popup_manager.h"
 #include "shell/remote_config_popups_manager.h"
 #include "support/game_test.h"
-#include "support/screen_checks.h"
 
 namespace recollect {
 namespace {
 
 using enum DailyGoalType;
 using testing::Contains;
-using testing::IsEmpty;
 
 constexpr const char* kLink = "recollect://open?challenges";
 
@@ -68,7 +63,7 @@ class DailyGoalTest : public GameTest {
 
   /// Ends on the menu, with the overlay of that name dismissed.
   void CompleteDay(const std::string& overlay = "DailyDayCompletedMenu") {
-    WinLevels(4);
+    WinLevels(8);
     EXPECT_TRUE(Sees("Toast"));
     GoHome();
     Dismiss(overlay);
@@ -110,7 +105,7 @@ TEST_F(DailyGoalTest, ThreeDaysReachTheGoalAcrossNewYearAndSummerTime) {
 
     ComeBackAt(days[1]);
     EXPECT_EQ(PanelTitle(), "Day 2 of 3");
-    EXPECT_EQ(TextOf("Count"), "0 / 400");
+    EXPECT_EQ(TextOf("Count"), "0 / 800");
     CompleteDay();
 
     ComeBackAt(days[2]);
@@ -129,7 +124,7 @@ TEST_F(DailyGoalTest, ALostStreakIsToldOnceAndTheSameGoalCanBeginAgain) {
   WinLevels(1);
   EXPECT_FALSE(Sees("Toast"));
   GoHome();
-  EXPECT_EQ(TextOf("Count"), "100 / 400");
+  EXPECT_EQ(TextOf("Count"), "100 / 800");
 
   ComeBackAt("2026-03-09T10:00:00");
   Dismiss("DailyFailedMenu");
@@ -148,7 +143,7 @@ TEST_F(DailyGoalTest, MidnightTurnsThePageOnAnOpenScreen) {
   Skip(3600);
   Step(1.1);
   EXPECT_EQ(PanelTitle(), "Day 2 of 7");
-  EXPECT_EQ(TextOf("Count"), "0 / 400");
+  EXPECT_EQ(TextOf("Count"), "0 / 800");
 
   // A day later, with nothing played and the tracker's overlay open.
   TapSettled("PressMainMenuPanel");
@@ -170,7 +165,7 @@ TEST_F(DailyGoalTest, ALevelThatEndsAfterMidnightCountsForTheNewDay) {
   Play();
   GoHome();
   EXPECT_EQ(PanelTitle(), "Day 2 of 3");
-  EXPECT_EQ(TextOf("Count"), "100 / 400");
+  EXPECT_EQ(TextOf("Count"), "100 / 800");
 }
 
 TEST_F(DailyGoalTest, ARunningGoalIsReplacedOnlyAfterAYes) {
@@ -219,57 +214,6 @@ TEST_F(DailyGoalTest, TheBarCountsInTheGoalsOwnUnit) {
   TapSettled("PressMainMenuPanel");
   EXPECT_EQ(TextOf("Goal/Words"), "Play for 5\u00A0minutes");
   EXPECT_EQ(TextOf("Goal/Progress/Count"), "2 / 5");
-}
-
-TEST_F(DailyGoalTest, EveryKindOfGoalAndEveryScreenFitsInEveryLanguage) {
-  ScreenInspector inspector(*this);
-  const auto lookInEveryLanguage = [&](const std::string& name) {
-    for (const Vec2 size : kScreenSizes) {
-      Resize(size);
-      for (const Language language : Localization::Instance->languages()) {
-        Localization::Instance->SetLanguage(language);
-        StepFrames();
-        inspector.Look();
-        inspector.Shoot(fmt::format("{}-{}-{}", name, size.x, NameOf(language)));
-      }
-    }
-  };
-  StartGoal(14);
-  for (int kind = 0; kind < kDailyGoalTypeCount; ++kind) {
-    FixKind(static_cast<DailyGoalType>(kind));
-    Prefs().SetInt(GetDailyProgressKeyFromDateTime(Today()), 99);
-    Relaunch();
-    lookInEveryLanguage("panel");
-    TapSettled("PressMainMenuPanel");
-    lookInEveryLanguage(fmt::format("tracker{}", kind));
-  }
-  auto& line = *FindNode("Bubble/Line")->Get<QuilloSetText>();
-  for (const auto& codes : {line._textCodesUncompleted, line._textCodesCompleted}) {
-    for (const std::string& code : codes) {
-      line.SetTextCode(code);
-      lookInEveryLanguage(code);
-    }
-  }
-  TapSettled("ChangeGoal");
-  lookInEveryLanguage("chooser");
-  Choose(3);
-  lookInEveryLanguage("confirmation");
-
-  Relaunch();
-  DailyManager::Instance->DayCompleted = true;
-  DailyManager::Instance->OnFreshStart.Raise();
-  lookInEveryLanguage("done");
-  for (const char* name : {"DailyDayCompletedMenu", "DailyCompletedMenu", "DailyFailedMenu"}) {
-    FindNode(name)->Get<DailyOverlay>()->ShowMenu();
-    Step(3);
-    lookInEveryLanguage(name);
-  }
-  Relaunch();
-  OpenGame(MemoryGames::PairsOfCards);
-  DailyManager::Instance->OnProgressFull.Raise();
-  Step(0.6);
-  lookInEveryLanguage("toast");
-  EXPECT_THAT(inspector.faults(), IsEmpty());
 }
 
 TEST_F(DailyGoalTest, ALaunchByLinkGoesStraightToTheChooserAndStillAsksForConsent) {

@@ -10,7 +10,6 @@ namespace recollect {
 namespace {
 
 constexpr double kFadeSeconds = 0.4;
-constexpr int kTutorialSeconds = 14;
 constexpr int kLooksBetweenShots = 20;
 
 }  // namespace
@@ -70,8 +69,7 @@ void GameTest::ExpectTidyScreens(const std::vector<int>& levels) {
     const std::string name = fmt::format("{}-{}", MemberName(game_), kScreenSizes[i].x);
 
     OpenGame(game_);
-    inspector.Look();
-    inspector.Shoot(name + "-selector");
+    inspector.Inspect(name + "-selector");
     Tap("PressTutorialButton");
     for (int second = 1; second <= kTutorialSeconds; ++second) {
       Step(1);

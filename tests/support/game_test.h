@@ -12,6 +12,8 @@ namespace recollect {
 class GameTest : public AppTest {
  public:
   static constexpr int kLevels = 30;
+  /// Long enough to see any game's demonstration through.
+  static constexpr int kTutorialSeconds = 14;
 
   explicit GameTest(MemoryGames game) : game_(game) {}
 

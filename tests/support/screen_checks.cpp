@@ -2,8 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "engine/draw_order.h"
+#include "engine/graphic.h"
+#include "engine/runtime.h"
+#include "engine/scroll_view.h"
 #include "theme/metrics.h"
 
 namespace recollect {
@@ -11,29 +17,128 @@ namespace {
 
 /// A piece that pops reaches this share of itself beyond its place for a moment.
 constexpr float kSwell = 0.05f;
+/// In pixels, for rounding.
+constexpr float kSlack = 1;
+/// Where a control must be free, in shares of its size from its centre. A round one has them all.
+constexpr std::array<Vec2, 5> kProbes{
+    {{0, 0}, {-0.3f, -0.3f}, {0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}}};
+
+bool Holds(Rect outer, Rect inner) {
+  const Rect shared = outer.Intersection(inner);
+  return shared.width >= inner.width - kSlack && shared.height >= inner.height - kSlack;
+}
+
+bool IsAtOrBelow(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->parent();
+  return node != nullptr;
+}
+
+const Node* ScrollViewAround(const Node* node) {
+  while (node && !node->Get<ScrollView>()) node = node->parent();
+  return node;
+}
+
+bool CanBePressed(const PlacedNode& placed) {
+  return placed.target && placed.takesPointer && placed.target->IsControl() &&
+         placed.target->interactable();
+}
+
+/// The node that takes a press meant for this one. Scrolling frees it from what stands still.
+const Node* CoverOf(const PlacedNode& placed, DrawOrder& order) {
+  const Node* list = ScrollViewAround(placed.node);
+  for (const Vec2 probe : kProbes) {
+    const Vec2 pixel = placed.toPixels(probe * placed.size);
+    const PointerTarget* hit = placed.clip.Contains(pixel) ? order.HitTest(pixel) : nullptr;
+    if (!hit || IsAtOrBelow(&hit->node(), placed.node)) continue;
+    if (!list || IsAtOrBelow(&hit->node(), list)) return &hit->node();
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 void ScreenInspector::Look() {
-  const Rect viewport = app_.engine().stage().viewport();
-  const float bannerTop = viewport.Max().y - kBannerHeight * viewport.height / kCanvasHeight;
-  const bool bannerMayShow =
-      app_.Sees("Game/Header") && !app_.Sees("EndView") && !app_.Sees("Tutorial");
-  const auto note = [&](const SeenNode& node, std::string_view fault) {
-    faults_.insert(fmt::format("{} \"{}\" {} at {}x{}", node.path, node.text.value_or(""), fault,
-                               viewport.width, viewport.height));
-  };
+  app_.Launch();
+  Stage& stage = app_.engine().stage();
+  stage.LayOut();
+  const Rect viewport = stage.viewport();
+  const std::vector<PlacedNode>& nodes = app_.engine().drawOrder().Nodes();
+  const auto inFront = std::find_if(nodes.rbegin(), nodes.rend(), [&](const PlacedNode& placed) {
+                         return placed.target && placed.takesPointer &&
+                                !placed.target->IsControl() && Holds(placed.PixelRect(), viewport);
+                       }).base();
 
-  for (const SeenNode& node : app_.Screen()) {
-    if (node.overflows) note(node, "is cut off");
-    if (node.text && node.text->ends_with("Key Not Found")) note(node, "is missing");
-    if (!node.isControl || !node.tappable) continue;
-    if (node.rect.x < viewport.x - 1 || node.rect.Max().x > viewport.Max().x + 1) {
-      note(node, "lies beside the screen");
+  NoteWhatRests(nodes);
+  for (auto placed = nodes.begin(); placed != nodes.end(); ++placed) {
+    SeenNode seen;
+    if (placed->graphic && placed->opacity > 0) placed->graphic->Describe(seen);
+    if (seen.text) JudgeText(*placed, seen);
+
+    const bool isControl = CanBePressed(*placed);
+    if (placed >= inFront && (isControl || seen.text) && resting_.contains(placed->node)) {
+      JudgePlace(*placed, isControl);
     }
-    const float bottom = node.rect.Max().y - node.rect.height * kSwell;
-    if (bannerMayShow && bottom > bannerTop + 1) note(node, "lies under the banner");
   }
+}
+
+void ScreenInspector::NoteWhatRests(const std::vector<PlacedNode>& nodes) {
+  if (std::exchange(frame_, FrameCount()) == FrameCount()) return;
+  const auto before = std::exchange(centres_, {});
+  resting_.clear();
+  for (const PlacedNode& placed : nodes) {
+    const Vec2 centre = centres_[placed.node] = placed.toPixels.origin;
+    const auto was = before.find(placed.node);
+    if (was != before.end() && was->second == centre) resting_.insert(placed.node);
+  }
+}
+
+void ScreenInspector::JudgeText(const PlacedNode& placed, const SeenNode& seen) {
+  const std::string& text = *seen.text;
+  if (seen.overflows) Note(placed, fmt::format("\"{}\" is cut off", text));
+  // The marks are those of a placeholder that nothing has filled in.
+  if (text.ends_with("Key Not Found") || text == "Missing text code" ||
+      text.find_first_of("<{") != std::string::npos) {
+    Note(placed, fmt::format("\"{}\" is missing", text));
+  }
+}
+
+void ScreenInspector::JudgePlace(const PlacedNode& placed, bool isControl) {
+  const Rect viewport = app_.engine().stage().viewport();
+  const Rect rect = placed.PixelRect();
+  const Vec2 swell = Vec2{rect.width, rect.height} * kSwell;
+  const Vec2 min = Vec2{rect.x, rect.y} + swell;
+  const Vec2 max = rect.Max() - swell;
+  const bool scrolls = ScrollViewAround(placed.node) != nullptr;
+
+  if (min.x < viewport.x - kSlack || max.x > viewport.Max().x + kSlack) {
+    Note(placed, "lies beside the screen");
+  }
+  if (!scrolls && (min.y < viewport.y - kSlack || max.y > viewport.Max().y + kSlack)) {
+    Note(placed, "lies above or below the screen");
+  }
+  if (!isControl) return;
+
+  const Node* cover = CoverOf(placed, app_.engine().drawOrder());
+  if (resting_.contains(cover)) Note(placed, fmt::format("is covered by {}", cover->Path()));
+  const float bannerTop = viewport.Max().y - kBannerHeight * viewport.height / kCanvasHeight;
+  if (max.y > bannerTop + kSlack && placed.order < order::kOverlay && !scrolls &&
+      app_.Sees("Game/Header") && !app_.Sees("EndView")) {
+    Note(placed, "lies under the banner");
+  }
+}
+
+void ScreenInspector::Note(const PlacedNode& placed, std::string_view fault) {
+  const Rect viewport = app_.engine().stage().viewport();
+  faults_.insert(
+      fmt::format("{} {} at {}x{}", placed.node->Path(), fault, viewport.width, viewport.height));
+}
+
+void ScreenInspector::Inspect(const std::string& name) {
+  for (int look = 0; look < 2; ++look) {
+    app_.StepFrames();
+    Look();
+  }
+  Shoot(name);
 }
 
 void ScreenInspector::Shoot(const std::string& name) {

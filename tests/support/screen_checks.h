@@ -2,12 +2,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "host/headless/simulator.h"
 
 namespace recollect {
+
+struct PlacedNode;
 
 /// Aspects 0.46, 0.5625 and 0.75.
 inline constexpr std::array<Vec2, 3> kScreenSizes{{{414, 900}, {450, 800}, {600, 800}}};
@@ -17,16 +23,31 @@ class ScreenInspector {
  public:
   explicit ScreenInspector(Simulator& app) : app_(app) {}
 
-  /// Notes texts that are cut off or missing, and controls that lie beside the screen. In a level
-  /// that is being played, also controls where the banner goes.
+  /// Notes texts that are cut off or missing, and texts and controls that are off the screen or
+  /// covered. In a level that is being played, also controls where the banner goes.
+  ///
+  /// A place is judged only if it is the same as at the look before, since what moves may be on
+  /// its way in or out. What a dialog or a fade shuts out, or what can be scrolled into view, is
+  /// where it should be.
   void Look();
+  /// Looks twice, a frame apart, and shoots.
+  void Inspect(const std::string& name);
   /// With RECOLLECT_SHOTS set to a folder, writes `<name>.png` there.
   void Shoot(const std::string& name);
 
   const std::set<std::string>& faults() const { return faults_; }
 
  private:
+  void NoteWhatRests(const std::vector<PlacedNode>& nodes);
+  void JudgeText(const PlacedNode& placed, const SeenNode& seen);
+  void JudgePlace(const PlacedNode& placed, bool isControl);
+  void Note(const PlacedNode& placed, std::string_view fault);
+
   Simulator& app_;
+  /// At the last look. The nodes are only compared, never followed.
+  std::unordered_map<const Node*, Vec2> centres_;
+  std::unordered_set<const Node*> resting_;
+  std::uint64_t frame_ = 0;
   std::set<std::string> faults_;
 };
 

@@ -1,0 +1,45 @@
+// The fixture of the tour through every screen: the app as it ships, with its local clients and
+// past its time without ads. A test fails at its end on whatever the inspector has found.
+//
+// With RECOLLECT_SHOTS set to a folder, each screen is written as `<name>-<language>-<width>.png`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/language.h"
+#include "host/common/temporary_folder.h"
+#include "support/game_test.h"
+#include "support/screen_checks.h"
+
+namespace recollect {
+
+class Tour : public GameTest {
+ protected:
+  explicit Tour(MemoryGames game = MemoryGames::PairsOfCards);
+
+  void Assemble() override;
+  void TearDown() override;
+
+  /// Under the sanitizers, which look for other things, in one only.
+  void InEveryLanguage(const std::function<void()>& visit);
+  void AtEverySize(const std::function<void()>& visit);
+
+  /// Inspects the screen as it is.
+  void Inspect(std::string_view name);
+  void InspectAtEverySize(std::string_view name);
+  /// For a screen whose texts follow a change of language.
+  void InspectEveryWay(std::string_view name);
+  std::string ShotName(std::string_view name);
+
+  /// Without the loading screen, or an ad on the way.
+  void JumpTo(std::string_view scene);
+
+  ScreenInspector inspector{*this};
+
+ private:
+  TemporaryFolder folder_;
+};
+
+}  // namespace recollect
