@@ -17,7 +17,6 @@ class Animator : public Component {
   /// The clip of that name, made empty if it is new; so this also serves to change a clip.
   Clip& AddClip(const std::string& name) { return clips_[name]; }
   Clip& AddDefaultClip(const std::string& name);
-  bool HasClip(std::string_view name) const { return clips_.contains(name); }
 
   /// From the beginning, also when it is already playing. The first keys apply at once. A long
   /// frame still raises every event, in order.

@@ -1,8 +1,5 @@
 #include "engine/ease.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace recollect {
 namespace {
 
@@ -33,7 +30,6 @@ float Eased(Ease ease, float t) {
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
     case Ease::OutCubic: return 1 - left * left * left;
     case Ease::OutQuart: return 1 - left * left * left * left;
-    case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     case Ease::InBack: return InBack(t);
     case Ease::OutBack: return 1 - InBack(left);
     case Ease::OutBounce: return OutBounce(t);

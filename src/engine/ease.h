@@ -14,7 +14,6 @@ enum class Ease : std::uint8_t {
   InOutQuad,
   OutCubic,
   OutQuart,
-  InOutSine,
   InBack,
   OutBack,
   OutBounce,

@@ -31,7 +31,7 @@ void Painter::Add(const Rect& area, Color color, decltype(DrawItem::what) what, 
 float Graphic::ApplyFill(Painter& painter) const {
   if (fillAmount_ == 1 || fillMode_ == FillMode::Radial) return fillAmount_;
   Rect filled = painter.bounds();
-  (fillMode_ == FillMode::FromLeft ? filled.width : filled.height) *= fillAmount_;
+  filled.width *= fillAmount_;
   painter.ClipTo(filled);
   return 1;
 }

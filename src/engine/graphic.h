@@ -29,7 +29,7 @@ class Painter {
   Rect clip_;
 };
 
-enum class FillMode : std::uint8_t { FromLeft, FromBottom, Radial };
+enum class FillMode : std::uint8_t { FromLeft, Radial };
 
 class Graphic : public Component {
  public:

@@ -32,11 +32,6 @@ Image& Image::SetSprite(Sprite sprite) {
   return *this;
 }
 
-Image& Image::SetFit(ImageFit fit) {
-  Change(fit_, fit);
-  return *this;
-}
-
 Image& Image::SetGreyscale(bool greyscale) {
   Change(greyscale_, greyscale);
   return *this;

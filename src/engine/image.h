@@ -21,7 +21,6 @@ class Image : public Graphic {
   const Sprite& sprite() const { return sprite_; }
   /// Without a sprite nothing is drawn; one that does not exist is logged as an error.
   Image& SetSprite(Sprite sprite);
-  Image& SetFit(ImageFit fit);
   Image& SetGreyscale(bool greyscale);
   /// Nine-slice: the outer `share` of the picture is drawn `units` wide, and the rest stretches.
   Image& SetSlices(float share, float units);

@@ -19,14 +19,11 @@ class Input {
   explicit Input(DrawOrder& drawOrder) : drawOrder_(drawOrder) {}
 
   Vec2 pointer() const { return pointer_; }
-  /// The target under the pointer, or none.
-  PointerTarget* Hovered() const { return hovered_.empty() ? nullptr : hovered_.front().Get(); }
 
   /// How many pixels a press must move to become a drag.
   int dragThreshold() const { return dragThreshold_; }
   void SetDragThreshold(int pixels) { dragThreshold_ = pixels; }
   /// Whether a second finger may take over from the first. When off it is ignored.
-  bool multiTouch() const { return multiTouch_; }
   void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
 
   /// Ends a press or drag under way; its target hears `Cancelled` and nothing more of it.

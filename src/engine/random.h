@@ -11,8 +11,6 @@ class Random {
  public:
   explicit Random(std::uint64_t seed) : state_(seed) {}
 
-  void Seed(std::uint64_t seed) { state_ = seed; }
-
   /// From `min` up to but not including `end`; `min` when that range is empty.
   int Range(int min, int end);
   /// From `min` to `max`, both included.

@@ -7,11 +7,6 @@
 
 namespace recollect {
 
-std::string_view Sprite::ShortName() const {
-  const std::size_t slash = name_.rfind('/');
-  return std::string_view(name_).substr(slash == std::string::npos ? 0 : slash + 1);
-}
-
 bool Sprite::Exists() const { return TheHost().assets().SpriteSize(name_).has_value(); }
 
 void Sprite::Prepare() const { TheHost().display().Prepare(name_); }

@@ -15,8 +15,6 @@ class Sprite {
   explicit Sprite(std::string name) : name_(std::move(name)) {}
 
   const std::string& name() const { return name_; }
-  /// The name within its folder.
-  std::string_view ShortName() const;
   explicit operator bool() const { return !name_.empty(); }
   bool Exists() const;
   /// Has the host load it in the background, so that the frame that first shows it need not.

@@ -101,12 +101,6 @@ Tween Tween::Scale(Node& node, Vec2 to, float seconds, Ease ease) const {
   return *this;
 }
 
-Tween Tween::Rotate(Node& node, float degrees, float seconds, Ease ease) const {
-  const auto get = [](const Node& target) { return target.box().rotation; };
-  AppendChange(state_, node, get, &Node::SetRotation, degrees, seconds, ease);
-  return *this;
-}
-
 Tween Tween::Fade(Node& node, float opacity, float seconds, Ease ease) const {
   AppendChange(state_, node, &Node::opacity, &Node::SetOpacity, opacity, seconds, ease);
   return *this;

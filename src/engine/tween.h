@@ -31,7 +31,6 @@ class Tween {
   Tween Shift(Node& node, Vec2 to, float seconds, Ease ease = Ease::InOutQuad) const;
   Tween Scale(Node& node, float to, float seconds, Ease ease = Ease::InOutQuad) const;
   Tween Scale(Node& node, Vec2 to, float seconds, Ease ease = Ease::InOutQuad) const;
-  Tween Rotate(Node& node, float degrees, float seconds, Ease ease = Ease::InOutQuad) const;
   Tween Fade(Node& node, float opacity, float seconds, Ease ease = Ease::Linear) const;
   Tween Recolor(Graphic& graphic, Color to, float seconds, Ease ease = Ease::Linear) const;
   Tween Value(float from, float to, float seconds, Ease ease,

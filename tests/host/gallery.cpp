@@ -51,7 +51,7 @@ void AddSamples(Node& grid) {
   image("Grey").SetGreyscale(true);
   image("Tinted", "icons/home").SetColor(kMain);
   fill(image("Swept"), FillMode::Radial);
-  fill(image("Filled"), FillMode::FromBottom);
+  fill(image("Filled"), FillMode::FromLeft);
   image("Sliced").SetSlices(0.3f, 10);
   image("Tiled").SetTiles({20, 20});
   image("Tilted").node().SetRotation(-12).SetScale(0.8f);

@@ -1,5 +1,6 @@
 #include "engine/canvas.h"
 #include "engine/scroll_view.h"
+#include "engine/text_scan.h"
 #include "promotion/bar.h"
 #include "promotion/promotion_test.h"
 
@@ -87,7 +88,7 @@ TEST_F(PromotionMenuTest, AnIconCycleShowsItsFirstFrameTwiceAndOutlivesAMissingO
   Step(0.3);
   std::vector<std::string> frames;
   for (; frames.size() < 5; Step(0.5))
-    frames.emplace_back(bar.FindFirst<Image>()->sprite().ShortName());
+    frames.emplace_back(Split(bar.FindFirst<Image>()->sprite().name(), '/').back());
   EXPECT_THAT(frames, ElementsAre("star", "star", "KVX_DefaultIcon", "heart", "star"));
 }
 
