@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/runtime.h"
 #include "engine/screen_view.h"
+#include "engine/text_scan.h"
 #include "platform/host.h"
 
 namespace recollect {
@@ -97,18 +98,23 @@ void Text::LayOut(Vec2 room) {
 }
 
 void Text::AddRuns(const TextLine& line, Vec2 bottomLeft) {
+  const auto widthOf = [this](std::string_view piece) {
+    return TheHost().display().TextWidth(piece, style_.font) * fittedSize_;
+  };
   const auto& marks = marked_.marks;
   auto next = std::partition_point(marks.begin(), marks.end(),
                                    [&](const auto& mark) { return mark.start <= line.start; });
   for (std::size_t start = line.start; start < line.end; ++next) {
     const std::size_t end = next == marks.end() ? line.end : std::min(next->start, line.end);
     const std::string_view piece = std::string_view(marked_.plain).substr(start, end - start);
-    const float width = TheHost().display().TextWidth(piece, style_.font) * fittedSize_;
-    runs_.push_back({start,
-                     piece.size(),
-                     {bottomLeft.x, bottomLeft.y, width, fittedSize_},
+    // A host centres the ink of a run, so the spaces at its ends stay outside it.
+    const std::string_view ink = Trim(piece);
+    const auto lead = static_cast<std::size_t>(ink.data() - piece.data());
+    const Rect area{bottomLeft.x + widthOf(piece.substr(0, lead)), bottomLeft.y, widthOf(ink),
+                    fittedSize_};
+    runs_.push_back({start + lead, ink.size(), area,
                      next == marks.begin() ? std::nullopt : std::prev(next)->color});
-    bottomLeft.x += width;
+    bottomLeft.x += widthOf(piece);
     start = end;
     if (next == marks.end()) break;
   }
