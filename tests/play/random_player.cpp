@@ -68,7 +68,8 @@ bool RandomPlayer::FindTheMenu() {
     const auto tryTap = [this](const char* name) { return app_.TryTap(name); };
     // A game of the daily run has no way out but through.
     if (std::none_of(kWaysOut.begin(), kWaysOut.end(), tryTap)) {
-      constexpr std::array kTries{&RandomPlayer::Tap, &RandomPlayer::Drag, &RandomPlayer::Scribble};
+      constexpr std::array kTries{&RandomPlayer::Tap, &RandomPlayer::Drag, &RandomPlayer::Scribble,
+                                  &RandomPlayer::NameEveryFace};
       (this->*random_.Pick(kTries))();
     }
     app_.Step(0.4);
@@ -110,6 +111,18 @@ void RandomPlayer::DoubleTap() {
 void RandomPlayer::Drag() {
   const Vec2 from = AnyControl();
   app_.Drag(from, random_.Range(0, 2) == 0 ? AnyControl() : AnyPixel(), 0.1);
+}
+
+void RandomPlayer::NameEveryFace() {
+  Player hand(app_);
+  for (const SeenNode& person : hand.Numbered("Person_")) {
+    if (!app_.TextOf(person.path).empty()) continue;
+    for (const SeenNode& name : hand.Numbered("Name_")) {
+      if (app_.TextOf(name.path).empty()) continue;
+      hand.Drag(name, person);
+      break;
+    }
+  }
 }
 
 void RandomPlayer::Scribble() {
