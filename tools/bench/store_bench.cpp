@@ -8,6 +8,7 @@
 #include "host/headless/simulator.h"
 #include "host/services/local_clients.h"
 #include "promotion/info_loader.h"
+#include "promotion/store_boxes.h"
 
 namespace recollect {
 namespace {
@@ -44,6 +45,10 @@ void EnterStore(benchmark::State& state, Output output) {
     loader->GoToStoreScene(-1, std::nullopt);
     simulator.StepFrames(2);
   }
+  // One game is featured; the rest have a box each.
+  const auto boxes = simulator.engine().stage().top().FindAll<CrossPromoStoreBox>().size();
+  if (boxes != kGames)
+    state.SkipWithError(fmt::format("{} boxes instead of {}", boxes, kGames).c_str());
 }
 
 BENCHMARK_CAPTURE(EnterStore, built, Output::Lists)->Unit(benchmark::kMillisecond);
