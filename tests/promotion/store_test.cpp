@@ -109,7 +109,9 @@ TEST_F(StoreTest, ALandscapeScreenIsUprightForTheVisit) {
 }
 
 TEST_F(StoreTest, ABoxWaitsForItsPictureAndADownloadEndsWithItsBox) {
-  Offer({Game("A", 1, {{"Icon", {"https://example.org/a.png"}}})});
+  const std::string missing = "https://example.org/missing.png";
+  Offer({Game("A", 1, {{"Icon", {"https://example.org/a.png"}}}),
+         Game("B", 0, {{"Icon", {missing}}})});
   images().sprites["https://example.org/a.png"] = "brand/logo";
   images().Hold();
   EnterStore();
@@ -120,6 +122,10 @@ TEST_F(StoreTest, ABoxWaitsForItsPictureAndADownloadEndsWithItsBox) {
   Step(0.6);
   EXPECT_EQ(PictureOf(Box(0)), "brand/logo");
   EXPECT_TRUE(CanTap(ButtonOf(Box(0))));
+  // Both visits asked for the missing icon; only the box still there hears that it failed.
+  EXPECT_EQ(std::ranges::count(images().requested, missing), 2);
+  EXPECT_EQ(TimesLogged("Game icon not retrieved: " + missing), 1);
+  EXPECT_TRUE(CanTap(ButtonOf(Box(1))));
 }
 
 TEST_F(StoreTest, AHostileOfferReachesNeitherTheDownloaderNorTheBrowser) {
