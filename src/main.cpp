@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "host/common/command_line.h"
 #include "host/desktop/desktop_host.h"
 #include "host/services/local_clients.h"
@@ -19,13 +18,7 @@ void Play(const Options& options) {
                              .stuckSeconds = Watchdog::kStuckSeconds});
   Engine engine(host);
   AddAppScenes(engine);
-  engine.Launch();
-  engine.RunFrame();
-  LogInfo("The first frame is on the screen");
-  while (!engine.HasQuit()) {
-    host.WaitForNextFrame(engine.IsIdle());
-    engine.RunFrame();
-  }
+  host.Run(engine);
 }
 
 }  // namespace

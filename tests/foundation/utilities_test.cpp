@@ -1,3 +1,6 @@
+#include <map>
+#include <vector>
+
 #include "foundation/device_components.h"
 #include "foundation/enum_mask.h"
 #include "foundation/network_manager.h"
@@ -81,6 +84,21 @@ TEST_F(UtilitiesTest, SettingsAreFoundByPath) {
   host().assets().AddText("settings.json", R"({"links": {"home": "https://example.org"}})");
   EXPECT_EQ(SettingText("links.home"), "https://example.org");
   EXPECT_EQ(SettingText("links.home.page"), "");
+}
+
+// A sort that compares by chance favours some orders many times over; a true shuffle, none.
+TEST_F(UtilitiesTest, AShuffleMakesEveryOrderAboutAsOftenAsAnother) {
+  constexpr int kOrders = 24;  // Of four items.
+  constexpr int kRounds = 1000 * kOrders;
+  std::map<std::vector<int>, int> seen;
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<int> items{0, 1, 2, 3};
+    ++seen[Utility::Shuffle(items)];
+  }
+  ASSERT_EQ(seen.size(), std::size_t{kOrders});
+  for (const auto& [order, times] : seen) {
+    EXPECT_NEAR(times, kRounds / kOrders, 150) << ::testing::PrintToString(order);
+  }
 }
 
 TEST(EnumMaskTest, IndexesWrapAtThirtyTwo) {

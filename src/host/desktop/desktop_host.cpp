@@ -7,6 +7,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "host/desktop/window_events.h"
 
 namespace recollect {
@@ -38,6 +40,16 @@ std::vector<HostEvent> DesktopHost::TakeEvents() {
   }
   if (window_.renderer().IsDraft()) events.push_back({HostEvent::Kind::Exposed});
   return events;
+}
+
+void DesktopHost::Run(Engine& engine) {
+  engine.Launch();
+  engine.RunFrame();
+  LogInfo("The first frame is on the screen");
+  while (!engine.HasQuit()) {
+    WaitForNextFrame(engine.IsIdle());
+    engine.RunFrame();
+  }
 }
 
 void DesktopHost::WaitForNextFrame(bool lastFrameWasIdle) {

@@ -12,6 +12,8 @@
 
 namespace recollect {
 
+class Engine;
+
 class DesktopHost : public HostBase {
  public:
   /// This process must own the folder.
@@ -26,6 +28,9 @@ class DesktopHost : public HostBase {
   std::string LaunchLink() const override { return launchLink_; }
   std::uint64_t RandomSeed() const override { return seed_; }
   std::vector<HostEvent> TakeEvents() override;
+
+  /// Launches the engine and runs its frames until it quits.
+  void Run(Engine& engine);
 
   /// Sleeps until the next frame is due. Once the picture has been still for a while frames come
   /// more rarely, though input is still answered at once.

@@ -1,4 +1,4 @@
-#include "gallery.h"
+#include "gallery/gallery.h"
 
 #include "engine/button.h"
 #include "engine/canvas.h"
