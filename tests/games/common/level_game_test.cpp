@@ -1,6 +1,9 @@
 // The skeleton, seen through pairs of cards.
 #include "games/common/level_game.h"
 
+#include <optional>
+
+#include "games/common/level_button.h"
 #include "shell/game_manager.h"
 #include "support/game_test.h"
 
@@ -89,6 +92,31 @@ TEST_F(SkeletonTest, AfterTheLastLevelTheSelectorSurvivesTheTutorial) {
   Back();
   EXPECT_TRUE(CanTap("Level_1_Button"));
   EXPECT_EQ(Progress(kLevels + 1), "");
+}
+
+TEST_F(SkeletonTest, ALevelButtonShowsItsBestScoreWithABarColouredByItsBand) {
+  const LevelButtonScript colours;
+  const struct {
+    int score;
+    std::optional<Color> bar;
+  } cases[] = {{0, std::nullopt},          {32, colours.minColor_}, {33, colours.mediumColor_},
+               {65, colours.mediumColor_}, {66, colours.maxColor_}, {100, colours.maxColor_}};
+  BootToMenu();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Prefs().SetString(Record().PP_LEVEL_PREFIX + std::to_string(i + 1),
+                      fmt::format("1#{}", cases[i].score));
+  }
+  OpenGame(MemoryGames::PairsOfCards);
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string button = fmt::format("Level_{}_Button", i + 1);
+    const auto bar = Find(button + "/Face/ScoreBar/Fill");
+    EXPECT_EQ(bar ? bar->color : std::nullopt, cases[i].bar) << cases[i].score;
+    EXPECT_EQ(TextOf(button + "/Face/Score"),
+              cases[i].bar ? fmt::format("{}/100", cases[i].score) : "");
+    EXPECT_FALSE(Sees(button + "/Face/Icon"));
+  }
+  EXPECT_TRUE(Sees(fmt::format("Level_{}_Button/Face/Icon", std::size(cases) + 1)));
 }
 
 TEST_F(SkeletonTest, WithEveryLevelOpenALockedButtonTakesTaps) {
