@@ -146,6 +146,18 @@ TEST_F(SkeletonTest, TheDailyRunSavesNothingAndTakesItsScoreOnce) {
   EXPECT_THAT(GameManager::Instance->juegosDailyResultados, testing::ElementsAre(88, -1, -1, -1));
 }
 
+TEST_F(SkeletonTest, TheTutorialCoversTheDailyPanelAndItsStartChoosesTheLevel) {
+  StartDailyRun(9);
+  Tap("ClickDailyHowTo");
+  Step(0.5);
+  EXPECT_FALSE(CanTap("ClickDailyPlay") || CanTap("DailyIntro/Header/PressHomeButton"));
+  Back();
+  Tap("StartLevel");
+  Step(2);
+  EXPECT_EQ(TextOf("Game/Header/Title"), "Daily challenge");
+  EXPECT_EQ(FindAll("Top/Picture").size(), 6U) << "level 1, the first without a score";
+}
+
 TEST_F(SkeletonTest, ALevelThatTheListLacksIsNotOpened) {
   StartDailyRun(kLevels);
   ExpectError("There is no level 31");
