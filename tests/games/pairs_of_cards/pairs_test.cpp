@@ -1,5 +1,7 @@
+#include <map>
 #include <set>
 
+#include "engine/random.h"
 #include "games/common/aspect_factor.h"
 #include "games/pairs_of_cards/rules.h"
 #include "support/game_test.h"
@@ -23,6 +25,32 @@ TEST(PairsRulesTest, TheScoreFallsWithErrorsAndTimeButNeverBelow75) {
   for (const Case& c : std::vector<Case>{
            {12, 60, 0, 60, 100}, {12, 60, 2, 75, 84}, {8, 40, 1, 45, 89}, {12, 60, 99, 999, 75}}) {
     EXPECT_EQ(PairsScore(LevelOf(c.cards, c.minTime), c.errors, c.seconds, 4), c.score);
+  }
+}
+
+TEST(PairsRulesTest, APairSharesOnePictureThatNoOtherPairHas) {
+  std::vector<std::vector<Sprite>> families(kFamilyCount);
+  for (int family = 0; family < kFamilyCount; ++family) {
+    for (int i = 0; i < 12; ++i) families[family].emplace_back(fmt::format("{}/{}", family, i));
+  }
+  Random random(7);
+  for (const PC_Families family : {PC_Families::Flores, PC_Families::Random}) {
+    PC_Level level = LevelOf(24, 100);
+    level.family_ = family;
+    std::set<char> familiesSeen;
+    for (int board = 0; board < 10; ++board) {
+      std::map<int, std::set<std::string>> picturesOfPair;
+      std::set<std::string> pictures;
+      for (const PC_DealtCard& card : DealPairs(level, families, random)) {
+        picturesOfPair[card.imageIndex].insert(card.picture.name());
+        pictures.insert(card.picture.name());
+        familiesSeen.insert(card.picture.name().front());
+      }
+      EXPECT_EQ(picturesOfPair.size(), 12U);
+      for (const auto& [pair, shown] : picturesOfPair) EXPECT_EQ(shown.size(), 1U) << pair;
+      EXPECT_EQ(pictures.size(), 12U) << "one picture to a pair";
+    }
+    EXPECT_EQ(familiesSeen.size(), family == PC_Families::Random ? 8U : 1U);
   }
 }
 
