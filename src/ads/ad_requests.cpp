@@ -93,10 +93,11 @@ void AdRequests::NoteLoaded(AdFormat format) {
   }
 }
 
-void AdRequests::End(AdFormat format) {
-  if (queue_.empty() || queue_.front() != format) return;
+bool AdRequests::End(AdFormat format) {
+  if (queue_.empty() || queue_.front() != format) return false;
   queue_.erase(queue_.begin());
   AdvanceRequestQueue();
+  return true;
 }
 
 void AdRequests::AdvanceRequestQueue() {

@@ -27,8 +27,9 @@ class AdRequests {
   void RequestBanner();
 
   void NoteLoaded(AdFormat format);
-  /// Starts the next load, if this format's was the running one. Other answers were not asked for.
-  void End(AdFormat format);
+  /// Starts the next load, if this format's was the running one, and says whether it was. Other
+  /// answers were not asked for.
+  bool End(AdFormat format);
 
   const std::shared_ptr<NativeAdResources>& nativeAdResources() const { return nativeAdResources_; }
 

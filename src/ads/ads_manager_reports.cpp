@@ -63,9 +63,10 @@ void AdsManager::OnLoaded(AdFormat format) {
 }
 
 void AdsManager::OnFailedToLoad(AdFormat format) {
-  requests_->End(format);
+  const bool wasAskedFor = requests_->End(format);
   if (format != AdFormat::BANNER) {
-    requests_->RegisterUpdateRequest(format);
+    // A stray failure would arm a second check, which would then run, and log, every frame.
+    if (wasAskedFor) requests_->RegisterUpdateRequest(format);
     return;
   }
   if (!IsAdLoaded(format)) showing_[format] = false;

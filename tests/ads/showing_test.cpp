@@ -29,6 +29,20 @@ TEST_F(AdsShowTest, OneLoadRunsAtATimeAndStrayAnswersDoNotMoveTheQueue) {
   EXPECT_THAT(network->TakeCalls(), ElementsAre("Show BANNER"));
 }
 
+TEST_F(AdsShowTest, AnAnswerThatNobodyAskedForArmsNothing) {
+  Start({INTERSTITIAL});
+  Fill(INTERSTITIAL);
+  network->Report(INTERSTITIAL, FailedToLoad);
+  Ads().ShowInterstitialAd();
+  network->TakeCalls();
+  network->Report(INTERSTITIAL, Closed);
+  Step(5);
+  Fill(INTERSTITIAL);
+  Step(10);
+  EXPECT_THAT(network->TakeCalls(), IsEmpty());
+  EXPECT_FALSE(Logged("already"));
+}
+
 TEST_F(AdsShowTest, AFailedLoadIsRepeatedFiveSecondsAfterItWasAskedFor) {
   Start({INTERSTITIAL});
   network->TakeCalls();
@@ -102,7 +116,10 @@ TEST_F(AdsShowTest, AnAppOpenAdGreetsOnlyAPlayerWhoLeftOfTheirOwnAccord) {
 TEST_F(AdsShowTest, ACheckReplacesAnAppOpenAdOnlyWhenItIsFourHoursOld) {
   Start({APP_OPEN_AD});
   Fill(APP_OPEN_AD);
-  network->Report(APP_OPEN_AD, FailedToLoad);
+  // The network keeps the ad that it failed to show, and the check is armed again.
+  LeaveAndReturn();
+  EXPECT_THAT(network->TakeCalls(), ElementsAre("Show APP_OPEN_AD"));
+  for (const AdEvent event : {Loaded, FailedToShow}) network->Report(APP_OPEN_AD, event);
   Skip(4 * 3600 - 2);
   StepFrames();
   EXPECT_THAT(network->TakeCalls(), IsEmpty());

@@ -1,4 +1,5 @@
-// The local ad network, except that its full-screen ads now and then fail to load or to show.
+// The local ad network, except that its full-screen ads now and then fail to load, answer a load
+// twice, fail to show, or are shown without a word or a card.
 #pragma once
 
 #include "engine/random.h"
@@ -12,9 +13,17 @@ class UnreliableAds : public LocalAdClient {
 
   void Load(FullScreenKind kind, const std::string& unitId, const AdRequest& request,
             LoadAnswer answer) override {
-    switch (random_.Range(0, 5)) {
+    switch (random_.Range(0, 7)) {
       case 0: return host_.Post([answer] { answer(nullptr, "no fill"); });
-      case 1: return host_.Post([answer, ad = std::make_shared<Dud>(host_)] { answer(ad, ""); });
+      case 1: return Give(answer, std::make_shared<Dud>(host_, Dud::Kind::FailsToShow));
+      case 2: return Give(answer, std::make_shared<Dud>(host_, Dud::Kind::Silent));
+      case 3: {
+        auto twice = [answer](std::shared_ptr<FullScreenAd> ad, const std::string& error) {
+          answer(ad, error);
+          answer(ad, error);
+        };
+        return LocalAdClient::Load(kind, unitId, request, twice);
+      }
       default: LocalAdClient::Load(kind, unitId, request, std::move(answer));
     }
   }
@@ -22,19 +31,28 @@ class UnreliableAds : public LocalAdClient {
  private:
   class Dud : public FullScreenAd {
    public:
-    explicit Dud(Host& host) : host_(host) {}
+    enum class Kind : std::uint8_t { FailsToShow, Silent };
+
+    Dud(Host& host, Kind kind) : host_(host), kind_(kind) {}
 
     void Listen(AdListener listener) override { listener_ = std::move(listener); }
     AdResponseInfo ResponseInfo() const override { return {}; }
     bool CanShow() const override { return true; }
     void Show(std::function<void()> /*onReward*/) override {
-      host_.Post([failed = listener_.failedToShow] { failed("a dud"); });
+      if (kind_ == Kind::FailsToShow) {
+        host_.Post([failed = listener_.failedToShow] { failed("a dud"); });
+      }
     }
 
    private:
     Host& host_;
+    Kind kind_;
     AdListener listener_;
   };
+
+  void Give(const LoadAnswer& answer, std::shared_ptr<FullScreenAd> ad) {
+    host_.Post([answer, ad = std::move(ad)] { answer(ad, ""); });
+  }
 
   Host& host_;
   Random random_;
