@@ -86,6 +86,29 @@ TEST_F(EngineTest, ARandomOrderOfGamesIsDrawnOnceAndKept) {
   EXPECT_EQ(launchOrder(), first);
 }
 
+// Saved progress is found under these keys, so they may never change.
+TEST_F(MenuTest, TheCatalogueHoldsElevenGamesUnderTheirOwnKeysAndScenes) {
+  const std::vector<std::pair<MemoryGames, std::string>> initials = {
+      {MemoryGames::PairsOfCards, "PC"},  {MemoryGames::TapColors, "TC"},
+      {MemoryGames::ShiningCells, "SC"},  {MemoryGames::RiskyRoad, "RR"},
+      {MemoryGames::CookingPizza, "CP"},  {MemoryGames::FindTheNew, "FN"},
+      {MemoryGames::FacesAndNames, "FC"}, {MemoryGames::ShoppingList, "SL"},
+      {MemoryGames::Bomb, "B"},           {MemoryGames::BouncingBalls, "BB"},
+      {MemoryGames::RememberFaces, "RF"},
+  };
+  StepFrames();
+  const std::vector<MemoryGame> catalogue = GameCatalogue();
+  ASSERT_EQ(catalogue.size(), initials.size());
+  for (std::size_t i = 0; i < catalogue.size(); ++i) {
+    const auto& [game, prefix] = initials[i];
+    EXPECT_EQ(catalogue[i].Game, game) << i;
+    EXPECT_EQ(catalogue[i].PP_LEVEL_PREFIX, prefix + "_Level_");
+    EXPECT_EQ(catalogue[i].PP_LAUNCHED, prefix + "_Launched");
+    EXPECT_EQ(catalogue[i].Name, prefix + "_title");
+    EXPECT_TRUE(engine().scenes().Has(MemberName(game))) << MemberName(game);
+  }
+}
+
 TEST_F(MenuTest, ATileCountsTheLevelsThatHaveAScore) {
   int level = 0;
   for (const char* value :
@@ -117,6 +140,16 @@ TEST_F(MenuTest, ATileReportsTheChoiceAndOpensItsGameAndAPlaceholderOnlyClicks) 
               ElementsAre("select_game game_name=TapColors game_position=2",
                           "complete_level game_completed_name=TapColors game_level_number=7 "
                           "game_puntuacion=85"));
+}
+
+TEST_F(MenuTest, WithoutGamesToPromoteTheMenuHasNoEntryForThem) {
+  BootToMenu();
+  EXPECT_TRUE(FindNode("Games/CrossPromo_Button"));
+  GameManager::Instance->cressPromoButtons_.clear();
+  TheScenes().Load("Menu");
+  BootToMenu();
+  EXPECT_FALSE(FindNode("Games/CrossPromo_Button"));
+  EXPECT_EQ(FindNode("Games")->ChildCount(), 11U);
 }
 
 TEST_F(MenuTest, TheSweepGivesWayToThePlayer) {
@@ -154,8 +187,12 @@ TEST_F(MenuTest, SoundAndLanguageChangeAtOnceAndLastToTheNextLaunch) {
   BootToMenu();
   EXPECT_TRUE(SeesText("Parejas de cartas"));
   Tap("OpenSettings");
-  WaitAndTap("NextLanguage");
-  EXPECT_EQ(TextOf("Language/Name"), "Français");
+  // Each language is named in itself, and the list goes round all eight.
+  for (const char* name : {"Français", "Italiano", "Português", "Deutsch", "Русский",
+                           "Bahasa Indonesia", "English", "Español", "Français"}) {
+    WaitAndTap("NextLanguage");
+    EXPECT_EQ(TextOf("Language/Name"), name);
+  }
   EXPECT_TRUE(SeesText("Paires de cartes"));
   Tap("PressSoundButton");
   EXPECT_EQ(Find("PressSoundButton/Face/Icon")->sprite, "icons/sound_off");

@@ -1,3 +1,4 @@
+#include "shell/game_manager.h"
 #include "shell/remote_config_popups_manager.h"
 #include "support/app_test.h"
 
@@ -36,6 +37,33 @@ TEST_F(RatingTest, ThePromptComesInEveryFifthLaunchOnceTenLevelsArePlayed) {
     EXPECT_FALSE(Sees("RatePopup"));
   }
   EXPECT_THAT(asked, ElementsAre(8, 13));
+}
+
+// The remote values may come only once the splash is long gone.
+TEST_F(RatingTest, ALateScheduleStillCountsTheSessionAndAsks) {
+  PlayedBefore(2, 10);
+  remoteConfig().Hold();
+  BootToMenu();
+  EXPECT_FALSE(Sees("RatePopup"));
+  remoteConfig().Release();
+  Step(1);
+  EXPECT_TRUE(Sees("RatePopup"));
+  EXPECT_EQ(RemoteConfigPopupsManager::Instance->sessionCount(), 3);
+}
+
+// The loading screen comes between every two scenes, so it must not hide a return to the menu.
+TEST_F(RatingTest, AReturnToTheMenuIsAMomentOfItsOwn) {
+  remoteConfig().values["PopupsConfig"] =
+      R"({"popups":[{"name":"rate","anyConditions":[{"game_moment":"back_to_menu",)"
+      R"("session_count":-1,"session_step":-1,"time_minutes":-1,"games_played":-1}]}]})";
+  BootToMenu();
+  ASSERT_TRUE(Sees("RatePopup"));
+  Tap("Close");
+  OpenGame(MemoryGames::Bomb);
+  EXPECT_FALSE(Sees("RatePopup"));
+  GameManager::Instance->PressHomeButton();
+  BootToMenu();
+  EXPECT_TRUE(Sees("RatePopup"));
 }
 
 TEST_F(RatingTest, RatingOrRefusingEndsThePromptForGood) {
