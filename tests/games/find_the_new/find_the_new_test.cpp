@@ -21,7 +21,7 @@ TEST(FindTheNewRulesTest, ABoardOf21EndsAsOneOf24Does) {
 }
 
 TEST(FindTheNewRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3"}) {
+  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3", "1,4,4,3"}) {
     LevelRow row(line);
     FN_Level::Read(row);
     EXPECT_NE(row.fault(), "") << line;
