@@ -58,6 +58,11 @@ TEST_F(FindTheNewTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWin
 
 TEST_F(FindTheNewTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 3, 8, 11, 18, 26, 30}); }
 
+// Twice the largest grid, so that the next play of a level seldom shows the same pictures.
+TEST_F(FindTheNewTest, ThereAreTwiceAsManyPicturesAsTheLargestGridHolds) {
+  EXPECT_GE(host().assets().SpritesIn("find_the_new/cards").size(), 48U);
+}
+
 TEST_F(FindTheNewTest, AnOldPictureEndsTheLevelWithTheShareFound) {
   OpenLevel(6);
   EXPECT_EQ(Play(1), 75);
