@@ -21,7 +21,7 @@ TEST(FindTheNewRulesTest, ABoardOf21EndsAsOneOf24Does) {
 }
 
 TEST(FindTheNewRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3"}) {
+  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3", "1,4,4,3"}) {
     LevelRow row(line);
     FN_Level::Read(row);
     EXPECT_NE(row.fault(), "") << line;
@@ -57,6 +57,11 @@ class FindTheNewTest : public GameTest {
 TEST_F(FindTheNewTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
 
 TEST_F(FindTheNewTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 3, 8, 11, 18, 26, 30}); }
+
+// Twice the largest grid, so that the next play of a level seldom shows the same pictures.
+TEST_F(FindTheNewTest, ThereAreTwiceAsManyPicturesAsTheLargestGridHolds) {
+  EXPECT_GE(host().assets().SpritesIn("find_the_new/cards").size(), 48U);
+}
 
 TEST_F(FindTheNewTest, AnOldPictureEndsTheLevelWithTheShareFound) {
   OpenLevel(6);

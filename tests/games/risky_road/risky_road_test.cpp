@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "engine/random.h"
@@ -35,7 +37,8 @@ TEST(RiskyRoadRulesTest, ALayoutTurnsClockwiseAndComesInAllFourTurns) {
 }
 
 TEST(RiskyRoadRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const std::string layout : {"10002003", "100040003", "000020003", "100020000"}) {
+  for (const std::string layout :
+       {"10002003", "100040003", "000020003", "100020000", "100020033"}) {
     const std::string line = "1,3,3,100020003,100020003," + layout;
     LevelRow row(line);
     RR_Level::Read(row);
@@ -107,14 +110,43 @@ class RiskyRoadTest : public GameTest {
 // The player finds one animal, one goal and a clean road in each layout, or it would not win.
 TEST_F(RiskyRoadTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
 
-TEST_F(RiskyRoadTest, EveryLayoutHasAnObstacle) {
-  LevelLoader loader(Prefs(), "Unused_", [](LevelRow& row) {
+/// Whether the animal can reach the goal without stepping on an obstacle.
+bool HasCleanRoad(const RR_Layout& cells, int side) {
+  const auto start = std::find(cells.begin(), cells.end(), RR_CellType::Character) - cells.begin();
+  std::vector<bool> reached(cells.size());
+  std::vector<std::ptrdiff_t> frontier{start};
+  reached[start] = true;
+  while (!frontier.empty()) {
+    const std::ptrdiff_t cell = frontier.back();
+    frontier.pop_back();
+    if (cells[cell] == RR_CellType::Goal) return true;
+    for (std::ptrdiff_t next = 0; next < std::ssize(cells); ++next) {
+      const auto apart = std::abs(next / side - cell / side) + std::abs(next % side - cell % side);
+      if (apart != 1 || reached[next] || cells[next] == RR_CellType::Obstacle) continue;
+      reached[next] = true;
+      frontier.push_back(next);
+    }
+  }
+  return false;
+}
+
+TEST_F(RiskyRoadTest, EveryLayoutHasOneAnimalOneGoalAnObstacleAndACleanRoad) {
+  int layouts = 0;
+  LevelLoader loader(Prefs(), "Unused_", [&](LevelRow& row) {
     auto level = std::make_shared<RR_Level>(RR_Level::Read(row));
-    EXPECT_THAT(level->cells_, testing::Each(testing::Contains(RR_CellType::Obstacle)));
+    for (const RR_Layout& cells : level->cells_) {
+      ++layouts;
+      const auto count = [&](RR_CellType type) { return std::ranges::count(cells, type); };
+      EXPECT_EQ(count(RR_CellType::Character), 1) << "level " << level->code_;
+      EXPECT_EQ(count(RR_CellType::Goal), 1) << "level " << level->code_;
+      EXPECT_GE(count(RR_CellType::Obstacle), 1) << "level " << level->code_;
+      EXPECT_TRUE(HasCleanRoad(cells, level->Side())) << "level " << level->code_;
+    }
     return level;
   });
   loader.LoadLevels(host().assets().ReadText("levels/RR_Levels.csv").value_or(""));
   EXPECT_EQ(std::ssize(loader.levels()), kLevels);
+  EXPECT_EQ(layouts, kLevels * kRoadRounds);
 }
 
 TEST_F(RiskyRoadTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 8, 15, 30}); }

@@ -11,7 +11,7 @@ TEST(ShiningCellsRulesTest, CellsGrowWithTheScreenInWholeUnits) {
 }
 
 TEST(ShiningCellsRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const char* line : {"1,7,3,3", "1,259,3,3", "1,3,0,3", "1,3,10,3"}) {
+  for (const char* line : {"1,7,3,3", "1,259,3,3", "1,3,0,3", "1,3,9,3", "1,3,10,3"}) {
     LevelRow row(line);
     SC_Level::Read(row);
     EXPECT_NE(row.fault(), "") << line;
