@@ -46,7 +46,7 @@ FN_Level FN_Level::Read(LevelRow& row) {
 
   row.Require(LayoutOf(level.cardAmount_) && LayoutOf(level.shownCards_),
               "there is no layout for that many cards");
-  row.Require(level.shownCards_ < level.cardAmount_, "there must be a new picture to find");
+  row.Require(level.shownCards_ <= level.cardAmount_, "more cards are shown than played");
   return level;
 }
 

@@ -22,8 +22,8 @@ RR_Layout ReadLayout(LevelRow& row, std::ptrdiff_t side) {
     cells.push_back(static_cast<RR_CellType>(digit - '0'));
   }
   row.Require(std::ssize(cells) == side * side, "a layout needs side x side digits");
-  row.Require(Count(cells, RR_CellType::Character) == 1 && Count(cells, RR_CellType::Goal) == 1,
-              "a layout needs one animal and one goal");
+  row.Require(Count(cells, RR_CellType::Character) == 1 && Count(cells, RR_CellType::Goal) > 0,
+              "a layout needs one animal and a goal");
   return cells;
 }
 

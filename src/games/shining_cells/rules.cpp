@@ -14,8 +14,8 @@ SC_Level SC_Level::Read(LevelRow& row) {
   level.showTime_ = row.Int();
 
   const bool hasLayout = SC_CellResizer::ComputeCellSize(level.panelMode_, 0) > 0;
-  row.Require(hasLayout && level.litCells_ > 0 && level.litCells_ < level.Side() * level.Side(),
-              "the side must be 3 to 6, and some cells but not all lit");
+  row.Require(hasLayout && level.litCells_ > 0 && level.litCells_ <= level.Side() * level.Side(),
+              "the side must be 3 to 6, with 1 to side x side lit cells");
   return level;
 }
 

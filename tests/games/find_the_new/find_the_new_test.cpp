@@ -21,7 +21,7 @@ TEST(FindTheNewRulesTest, ABoardOf21EndsAsOneOf24Does) {
 }
 
 TEST(FindTheNewRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3", "1,4,4,3"}) {
+  for (const char* line : {"1,10,4,3", "1,12,5,3", "1,4,6,3"}) {
     LevelRow row(line);
     FN_Level::Read(row);
     EXPECT_NE(row.fault(), "") << line;
@@ -57,6 +57,17 @@ class FindTheNewTest : public GameTest {
 TEST_F(FindTheNewTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
 
 TEST_F(FindTheNewTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 3, 8, 11, 18, 26, 30}); }
+
+// Without a new picture there would be nothing to find.
+TEST_F(FindTheNewTest, EveryLevelHasANewPictureToFind) {
+  LevelLoader loader(Prefs(), "Unused_", [](LevelRow& row) {
+    auto level = std::make_shared<FN_Level>(FN_Level::Read(row));
+    EXPECT_LT(level->shownCards_, level->cardAmount_) << "level " << level->code_;
+    return level;
+  });
+  loader.LoadLevels(host().assets().ReadText("levels/FN_Levels.csv").value_or(""));
+  EXPECT_EQ(std::ssize(loader.levels()), kLevels);
+}
 
 // Twice the largest grid, so that the next play of a level seldom shows the same pictures.
 TEST_F(FindTheNewTest, ThereAreTwiceAsManyPicturesAsTheLargestGridHolds) {

@@ -37,8 +37,7 @@ TEST(RiskyRoadRulesTest, ALayoutTurnsClockwiseAndComesInAllFourTurns) {
 }
 
 TEST(RiskyRoadRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const std::string layout :
-       {"10002003", "100040003", "000020003", "100020000", "100020033"}) {
+  for (const std::string layout : {"10002003", "100040003", "000020003", "100020000"}) {
     const std::string line = "1,3,3,100020003,100020003," + layout;
     LevelRow row(line);
     RR_Level::Read(row);

@@ -1,4 +1,5 @@
 #include "games/common/aspect_factor.h"
+#include "games/common/level_game.h"
 #include "games/shining_cells/rules.h"
 #include "support/game_test.h"
 
@@ -11,7 +12,7 @@ TEST(ShiningCellsRulesTest, CellsGrowWithTheScreenInWholeUnits) {
 }
 
 TEST(ShiningCellsRulesTest, ARowThatCannotBePlayedIsRefused) {
-  for (const char* line : {"1,7,3,3", "1,259,3,3", "1,3,0,3", "1,3,9,3", "1,3,10,3"}) {
+  for (const char* line : {"1,7,3,3", "1,259,3,3", "1,3,0,3", "1,3,10,3"}) {
     LevelRow row(line);
     SC_Level::Read(row);
     EXPECT_NE(row.fault(), "") << line;
@@ -33,6 +34,17 @@ class ShiningCellsTest : public GameTest {
 };
 
 TEST_F(ShiningCellsTest, APlayerWhoForgetsNothingWinsEveryLevel) { ExpectPlayerWinsEveryLevel(); }
+
+// A level with every cell lit would ask for nothing to be remembered.
+TEST_F(ShiningCellsTest, EveryLevelLeavesSomeCellsDark) {
+  LevelLoader loader(Prefs(), "Unused_", [](LevelRow& row) {
+    auto level = std::make_shared<SC_Level>(SC_Level::Read(row));
+    EXPECT_LT(level->litCells_, level->Side() * level->Side()) << "level " << level->code_;
+    return level;
+  });
+  loader.LoadLevels(host().assets().ReadText("levels/SC_Levels.csv").value_or(""));
+  EXPECT_EQ(std::ssize(loader.levels()), kLevels);
+}
 
 TEST_F(ShiningCellsTest, EveryBoardFitsEveryScreen) { ExpectTidyScreens({1, 8, 15, 30}); }
 
