@@ -1,6 +1,9 @@
 #include <set>
 
+#include "engine/random.h"
+#include "engine/text_scan.h"
 #include "foundation/localization.h"
+#include "games/common/sprite_atlas_database.h"
 #include "games/faces_and_names/name_tag.h"
 #include "games/faces_and_names/rules.h"
 #include "platform/assets.h"
@@ -147,6 +150,41 @@ TEST_F(FacesAndNamesTest, NothingCanBeMovedOrAskedUntilThePeopleAreBack) {
   EXPECT_FALSE(CanTap("PressTutorialButton"));
   Step(0.2);
   EXPECT_TRUE(CanTap("PressTutorialButton"));
+}
+
+TEST_F(FacesAndNamesTest, ALevelWhoseNamesRunOutIsSmallerAndCanStillBeWon) {
+  ExpectError("too few names or faces");
+  host().assets().AddText(
+      "levels/FC_Names.csv",
+      "Id,SEXO,English\n1,HOMBRE,Tom\n2,HOMBRE,Sam\n3,MUJER,Ann\n4,MUJER,Eve\n");
+  // Eight persons of one gender, and twelve names of it, are asked for.
+  OpenLevel(30);
+  EXPECT_EQ(Play(), 100);
+  EXPECT_EQ(FindAll("Frame/RightMark").size(), 2U);
+  Tap("PressRestartButton");
+  WaitAndTap("PressLevelSelectorButton");
+  WaitFor("LevelSelector");
+}
+
+TEST_F(FacesAndNamesTest, TheShippedLevelsNeverRunOutOfNamesOrFaces) {
+  OpenLevel(1);
+  const SpriteAtlasDatabase& atlases = *SpriteAtlasDatabase::Instance;
+  const std::string names = *TheHost().assets().ReadText("levels/FC_Names.csv");
+  const auto lines = NonEmptyLines(*TheHost().assets().ReadText("levels/FC_Levels.csv"));
+  for (const Language language : Localization::Instance->languages()) {
+    const Names shipped(names, language);
+    for (int number = 1; number <= kLevels; ++number) {
+      LevelRow row(lines.at(number));
+      const FC_Level level = FC_Level::Read(row);
+      for (int deal = 0; deal < 20; ++deal) {
+        const FC_Cast cast =
+            ChooseCast(level, shipped, atlases.GetSpriteList(SpriteAtlasType::Faces_Men),
+                       atlases.GetSpriteList(SpriteAtlasType::Faces_Women), Rng());
+        ASSERT_EQ(std::ssize(cast.persons), level.personAmount_) << number;
+        ASSERT_EQ(std::ssize(cast.names), level.namesAmount_) << number;
+      }
+    }
+  }
 }
 
 TEST_F(FacesAndNamesTest, ShortLastRowsAreCentred) {
