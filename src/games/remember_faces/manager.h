@@ -23,8 +23,8 @@ class RF_GameManager : public LevelGameOf<RF_Level, RF_InGameStatus> {
   RF_FaceGenerator _faceGenerator;
   /// How many of the features may be counted.
   int maxNumQuestionsType1 = RememberFaces::kFeatureCount;
-  AudioClip correct_{"games/right"};
-  AudioClip error_{"games/wrong"};
+  AudioClip correct_{"remember_faces/clue"};
+  AudioClip error_{"remember_faces/doubt"};
 
  private:
   void InitGame() override;

@@ -54,8 +54,8 @@ class SL_GameManager : public LevelGameOf<SL_Level, SL_InGameStatus> {
   std::array<Ref<SL_DistractorAnswer>, kSumAnswers> answers_;
   std::vector<Ref<SL_ShopItem>> slots_;
 
-  AudioClip OKClip_{"games/right"};
-  AudioClip WrongCLip_{"games/wrong"};
+  AudioClip OKClip_{"shopping_list/till"};
+  AudioClip WrongCLip_{"shopping_list/put_back"};
   float countdownTime_ = 1.5f;
   /// The range of the sum's operands, both ends included.
   int botLimit_ = -499;
