@@ -11,6 +11,8 @@ namespace recollect {
 namespace {
 
 constexpr int kRoundsUpFrom = 91;
+/// Three rows of three fill the board; so many are also the most answers that a question can show.
+constexpr int kMostFaces = 9;
 
 float ReadSeconds(LevelRow& row) {
   const std::string_view text = Trim(row.Text());
@@ -41,8 +43,11 @@ RF_Level RF_Level::Read(LevelRow& row) {
   level.showGlasses_ = ReadFlag(row);
   level.showHat_ = ReadFlag(row);
 
-  row.Require(level.faceAmount_ > 0 && level.numberOfQuestions_ > 0,
-              "the faces and the questions must be above 0");
+  row.Require(level.faceAmount_ > 0 && level.faceAmount_ <= kMostFaces,
+              "the board holds from 1 to 9 faces");
+  row.Require(level.numberOfQuestions_ > 0, "a level asks at least one question");
+  row.Require(level.numberOfAnswers_ >= 2 && level.numberOfAnswers_ <= kMostFaces,
+              "a question offers from 2 to 9 faces");
   return level;
 }
 

@@ -54,8 +54,10 @@ TEST(RememberFacesRulesTest, ARowHasADecimalTimeAndFlagsInAnyCase) {
   const RF_Level level = LevelOf("1,3,7.5,4,2,TRUE,false,True");
   EXPECT_EQ(level.memoryTime_, 7.5f);
   EXPECT_TRUE(level.showBeard_ && !level.showGlasses_ && level.showHat_);
-  for (const char* line : {"1,3,7s,4,2,True,True,True", "1,3,7,4,2,1,True,True",
-                           "1,0,7,4,2,True,True,True", "1,3,7,0,2,True,True,True"}) {
+  for (const char* line :
+       {"1,3,7s,4,2,True,True,True", "1,3,7,4,2,1,True,True", "1,0,7,4,2,True,True,True",
+        "1,10,7,4,2,True,True,True", "1,3,7,0,2,True,True,True", "1,3,7,4,1,True,True,True",
+        "1,3,7,4,10,True,True,True"}) {
     LevelRow row(line);
     RF_Level::Read(row);
     EXPECT_NE(row.fault(), "") << line;
