@@ -119,9 +119,12 @@ TEST_F(PizzaTest, ThreeDecoysLoseTheLevelAndARestartBeginsAfresh) {
   OpenLevel(5);
   EXPECT_EQ(Play(3), 0);
   EXPECT_TRUE(Sees("Lose"));
+  EXPECT_EQ(host().audio().TimesPlayed("cooking_pizza/oops"), 1);
   Tap("PressRestartButton");
   EXPECT_EQ(Play(), 100);
   EXPECT_TRUE(Sees("Win"));
+  EXPECT_EQ(host().audio().TimesPlayed("cooking_pizza/mamma_mia"), 1);
+  EXPECT_EQ(host().audio().TimesPlayed("cooking_pizza/oops"), 1);
 }
 
 TEST_F(PizzaTest, TheCardsFollowTheOrderOfTheTable) {

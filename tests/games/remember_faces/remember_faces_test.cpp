@@ -35,6 +35,8 @@ TEST_F(RememberFacesTest, EachWrongAnswerCostsItsShare) {
   EXPECT_EQ(Play(1), 80);
   Tap("PressRestartButton");
   EXPECT_EQ(Play(6), 0);
+  EXPECT_EQ(host().audio().TimesPlayed("remember_faces/clue"), 5);
+  EXPECT_EQ(host().audio().TimesPlayed("remember_faces/doubt"), 7);
 }
 
 TEST_F(RememberFacesTest, AnswersAreMarkedAndTheLastGivesWayToTheFaces) {

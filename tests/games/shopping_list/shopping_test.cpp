@@ -97,6 +97,8 @@ TEST_F(ShoppingTest, EachErrorHalvesTheScoreAndARestartForgetsThem) {
   Tap("PressRestartButton");
   EXPECT_EQ(Play(1), 50);
   EXPECT_EQ(Marks(), 4U);
+  EXPECT_EQ(host().audio().TimesPlayed("shopping_list/till"), 4);
+  EXPECT_EQ(host().audio().TimesPlayed("shopping_list/put_back"), 4);
 }
 
 TEST_F(ShoppingTest, OnlyAFirstTapOnAProductCountsAndNoneAfterTheEnd) {
