@@ -69,7 +69,7 @@ bool RandomPlayer::FindTheMenu() {
     // A game of the daily run has no way out but through.
     if (std::none_of(kWaysOut.begin(), kWaysOut.end(), tryTap)) {
       constexpr std::array kTries{&RandomPlayer::Tap, &RandomPlayer::Drag, &RandomPlayer::Scribble,
-                                  &RandomPlayer::NameEveryFace};
+                                  &RandomPlayer::GetThrough};
       (this->*random_.Pick(kTries))();
     }
     app_.Step(0.4);
@@ -113,16 +113,9 @@ void RandomPlayer::Drag() {
   app_.Drag(from, random_.Range(0, 2) == 0 ? AnyControl() : AnyPixel(), 0.1);
 }
 
-void RandomPlayer::NameEveryFace() {
+void RandomPlayer::GetThrough() {
   Player hand(app_);
-  for (const SeenNode& person : hand.Numbered("Person_")) {
-    if (!app_.TextOf(person.path).empty()) continue;
-    for (const SeenNode& name : hand.Numbered("Name_")) {
-      if (app_.TextOf(name.path).empty()) continue;
-      hand.Drag(name, person);
-      break;
-    }
-  }
+  static_cast<void>(NameEveryFace(hand) || DrawAnyRoad(hand));
 }
 
 void RandomPlayer::Scribble() {

@@ -29,8 +29,8 @@ class RandomPlayer {
   void DoubleTap();
   void Drag();
   void Scribble();
-  /// A round of faces and names ends only once every face has a name, which chance seldom gives.
-  void NameEveryFace();
+  /// Ends a round that chance seldom ends, as someone who has forgotten everything would.
+  void GetThrough();
   void Scroll();
   void Back() { app_.Back(); }
   void Wait() { app_.Step(random_.Between(0.05f, 3)); }

@@ -40,4 +40,18 @@ bool PlayFacesAndNames(Player& player) {
   return true;
 }
 
+bool NameEveryFace(Player& player) {
+  Simulator& app = player.app();
+  const auto persons = player.Numbered("Person_");
+  for (const SeenNode& person : persons) {
+    if (!app.TextOf(person.path).empty()) continue;
+    for (const SeenNode& name : player.Numbered("Name_")) {
+      if (app.TextOf(name.path).empty()) continue;
+      player.Drag(name, person);
+      break;
+    }
+  }
+  return !persons.empty();
+}
+
 }  // namespace recollect

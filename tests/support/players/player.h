@@ -75,4 +75,13 @@ bool PlayBouncingBalls(Player& player);
 
 bool PlayRememberFaces(Player& player);
 
+// For a player who has forgotten everything and must still get through a round, as in the daily
+// run, which has no way out. Each is false when its game's round is not on the screen.
+
+/// Gives every face without a name one of the names that are left.
+bool NameEveryFace(Player& player);
+
+/// Draws a road from the animal to its goal along the row and then the column, whatever lies there.
+bool DrawAnyRoad(Player& player);
+
 }  // namespace recollect

@@ -50,12 +50,15 @@ std::set<int> CellsWith(Player& player, std::initializer_list<std::string> pictu
   return found;
 }
 
+std::set<int> Animals(Player& player) { return CellsWith(player, {"rabbit", "dog", "mouse"}); }
+std::set<int> Goals(Player& player) { return CellsWith(player, {"carrot", "bone", "cheese"}); }
+
 bool PlayRound(Player& player) {
   if (!player.Watch([&] { return player.SeesCountdown(); })) return false;
   const auto obstacles = CellsWith(player, {"fox", "crab", "cactus", "urchin", "cat"});
   if (!player.Watch([&] { return !player.SeesCountdown(); })) return false;
-  const auto animals = CellsWith(player, {"rabbit", "dog", "mouse"});
-  const auto goals = CellsWith(player, {"carrot", "bone", "cheese"});
+  const auto animals = Animals(player);
+  const auto goals = Goals(player);
   if (animals.size() != 1 || goals.size() != 1) return false;
 
   const auto cells = player.Numbered("Cell_");
@@ -76,6 +79,28 @@ bool PlayRound(Player& player) {
 }
 
 }  // namespace
+
+bool DrawAnyRoad(Player& player) {
+  const auto animals = Animals(player);
+  const auto goals = Goals(player);
+  if (animals.size() != 1 || goals.size() != 1) return false;
+  const auto cells = player.Numbered("Cell_");
+  const int side = static_cast<int>(std::sqrt(cells.size()));
+  int at = *animals.begin();
+  const int goal = *goals.begin();
+  player.app().Down(cells[at].rect.Centre());
+  while (at != goal) {
+    if (at % side != goal % side) {
+      at += at % side < goal % side ? 1 : -1;
+    } else {
+      at += at < goal ? side : -side;
+    }
+    player.app().Move(cells[at].rect.Centre());
+    player.Wait(kSecondsPerStep);
+  }
+  player.app().Up();
+  return true;
+}
 
 bool PlayRiskyRoad(Player& player) {
   for (int round = 0; round < kRounds; ++round) {
