@@ -65,7 +65,7 @@ class DailyManager : public Singleton<DailyManager> {
   /// Another goal or day: texts, mountains, bars and the panel are out of date, and the toast may
   /// show again.
   Signal<> OnFreshStart;
-  /// Today's progress was saved at 100; this can happen several times a day.
+  /// Today's progress has just reached 100: once a day, unless the goal changes.
   Signal<> OnProgressFull;
   Signal<> OnDayCompleted;
   Signal<> OnGoalReached;
