@@ -201,8 +201,13 @@ void DailyManager::DropFailedStreak() {
   ResetDayProgress();
 }
 
+bool DailyManager::HasReachedGoal() const {
+  return IsGoalReached() &&
+         (currentStreakDays_ > streakDaysGoal_ || IsTodaysDailyAlreadyCompleted());
+}
+
 bool DailyManager::IsCurrentGoal(int streakDaysGoal) const {
-  return streakDaysGoal == streakDaysGoal_ && Prefs().HasKey(GOAL_KEY);
+  return streakDaysGoal == streakDaysGoal_ && Prefs().HasKey(GOAL_KEY) && !HasReachedGoal();
 }
 
 void DailyManager::ChangeGoal(int streakDaysGoal) {

@@ -36,10 +36,12 @@ class DailyManager : public Singleton<DailyManager> {
 
   /// Starts a streak of that many days today, unless it is the current goal.
   void ChangeGoal(int streakDaysGoal);
-  /// Choosing it would change nothing. A lost streak is not current.
+  /// Choosing it would change nothing. A lost or reached streak is not current.
   bool IsCurrentGoal(int streakDaysGoal) const;
   /// A goal was chosen, and has not been lost since.
   bool IsStreakRunning() const { return DailyEnabled && !DailyFailed; }
+  /// Its last day is done, today or before. It stays stored until another goal begins.
+  bool HasReachedGoal() const;
   int GetStreakDaysGoal() const { return streakDaysGoal_; }
   int GetCurrentStreakDays() const { return currentStreakDays_; }
 
