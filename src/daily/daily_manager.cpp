@@ -128,12 +128,14 @@ void DailyManager::ResetDayProgress() {
 
 void DailyManager::SaveProgress() {
   Prefs().SetInt(GetTodayDailyProgressKey(), currentProgress_);
+  // A day that was full already was announced in the scene in which it filled.
+  const bool wasFull = lastStreakTierSent_ * kTier >= TARGET_PROGRESS;
   const int reached = currentProgress_ / kTier;
   for (int tier = lastStreakTierSent_ + 1; tier <= reached; ++tier) {
     EventManager::Send("streak_tier", {{"percentage_completed", std::to_string(tier * kTier)}});
   }
   lastStreakTierSent_ = reached;
-  if (currentProgress_ >= TARGET_PROGRESS) OnProgressFull.Raise();
+  if (currentProgress_ >= TARGET_PROGRESS && !wasFull) OnProgressFull.Raise();
 }
 
 int DailyManager::GetProgressToShow() {
@@ -199,8 +201,13 @@ void DailyManager::DropFailedStreak() {
   ResetDayProgress();
 }
 
+bool DailyManager::HasReachedGoal() const {
+  return IsGoalReached() &&
+         (currentStreakDays_ > streakDaysGoal_ || IsTodaysDailyAlreadyCompleted());
+}
+
 bool DailyManager::IsCurrentGoal(int streakDaysGoal) const {
-  return streakDaysGoal == streakDaysGoal_ && Prefs().HasKey(GOAL_KEY);
+  return streakDaysGoal == streakDaysGoal_ && Prefs().HasKey(GOAL_KEY) && !HasReachedGoal();
 }
 
 void DailyManager::ChangeGoal(int streakDaysGoal) {

@@ -36,10 +36,12 @@ class DailyManager : public Singleton<DailyManager> {
 
   /// Starts a streak of that many days today, unless it is the current goal.
   void ChangeGoal(int streakDaysGoal);
-  /// Choosing it would change nothing. A lost streak is not current.
+  /// Choosing it would change nothing. A lost or reached streak is not current.
   bool IsCurrentGoal(int streakDaysGoal) const;
   /// A goal was chosen, and has not been lost since.
   bool IsStreakRunning() const { return DailyEnabled && !DailyFailed; }
+  /// Its last day is done, today or before. It stays stored until another goal begins.
+  bool HasReachedGoal() const;
   int GetStreakDaysGoal() const { return streakDaysGoal_; }
   int GetCurrentStreakDays() const { return currentStreakDays_; }
 
@@ -65,7 +67,7 @@ class DailyManager : public Singleton<DailyManager> {
   /// Another goal or day: texts, mountains, bars and the panel are out of date, and the toast may
   /// show again.
   Signal<> OnFreshStart;
-  /// Today's progress was saved at 100; this can happen several times a day.
+  /// Today's progress has just reached 100: once a day, unless the goal changes.
   Signal<> OnProgressFull;
   Signal<> OnDayCompleted;
   Signal<> OnGoalReached;

@@ -67,7 +67,7 @@ void DailyGoalPopUp::PressChoose() {
   const DailyManager& daily = *DailyManager::Instance;
   if (daily.IsCurrentGoal(_goalDaysChosen)) {
     Close();
-  } else if (daily.IsStreakRunning()) {
+  } else if (daily.IsStreakRunning() && !daily.HasReachedGoal()) {
     ShowConfirmPopUp();
   } else {
     PressYesConfirmation();

@@ -2,6 +2,7 @@
 
 #include "daily/challenge_record.h"
 #include "daily/daily_manager.h"
+#include "daily/daily_store.h"
 #include "engine/text_scan.h"
 #include "shell/game_manager.h"
 #include "support/app_test.h"
@@ -38,7 +39,11 @@ class DailyChallengeTest : public AppTest {
     }
     Step(1);
     if (CanTap("StartLevel")) Tap("StartLevel");
-    EXPECT_TRUE(Player(*this, mistakes).PlayLevel(game)) << DescribeScreen();
+    Player player(*this, mistakes);
+    bool toast = false;
+    player.onLook = [&] { toast = toast || Sees("Toast"); };
+    EXPECT_TRUE(player.PlayLevel(game)) << DescribeScreen();
+    toasts.push_back(toast);
     const int score = ParseInt(Split(TextOf("EndView/Score"), '/').front()).value_or(-1);
     Tap("PressNextLevelButton");
     return score;
@@ -51,6 +56,9 @@ class DailyChallengeTest : public AppTest {
     ArriveAt("DailyFin");
     return scores;
   }
+
+  /// Whether each game played showed the toast.
+  std::vector<bool> toasts;
 };
 
 TEST_F(DailyChallengeTest, ARunShowsItsScoresAndSetsTheLevelOfItsReplay) {
@@ -106,6 +114,20 @@ TEST_F(DailyChallengeTest, EveryGameCanBeInARunAndAnnouncesAMetGoal) {
     WaitAndTap("ClickOk");
   }
   EXPECT_EQ(challenge::StoredLevel(), 21);
+}
+
+TEST_F(DailyChallengeTest, AGoalMetInTheFirstGameIsToldOnlyThere) {
+  Prefs().SetInt(GOAL_KEY, 3);
+  StoreStartDay(TheHost().clock().UnixMilliseconds());
+  Prefs().SetString(GetDailyGoalTypeFromDateTime(Today()), NameOf(DailyGoalType::TotalScore));
+  Prefs().SetInt(GetDailyProgressKeyFromDateTime(Today()), 90);
+  Relaunch();
+  PressPlay();
+  PlayRun(0);
+  EXPECT_THAT(toasts, testing::ElementsAre(true, false, false, false));
+  WaitAndTap("ClickOk");
+  BootToMenu();
+  WaitAndTap("DailyDayCompletedMenu/Screen/Content/HideMenu", 3);
 }
 
 TEST_F(DailyChallengeTest, ARunThatCrossesMidnightCountsForTheNewDay) {

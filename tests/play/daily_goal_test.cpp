@@ -113,7 +113,10 @@ TEST_F(DailyGoalTest, ThreeDaysReachTheGoalAcrossNewYearAndSummerTime) {
     EXPECT_EQ(host().audio().TimesPlayed("daily/goal_reached"), 1);
     EXPECT_THAT(analytics().events, Contains("goal_completed goal_completed_type=3").Times(1));
     EXPECT_EQ(Prefs().GetInt(GOAL_KEY), 3);
-    EXPECT_TRUE(SeesChooser());
+    ASSERT_TRUE(SeesChooser());
+    // The same goal again, with nothing to give up.
+    TapSettled("PressChoose");
+    EXPECT_EQ(PanelTitle(), "Day 1 of 3");
   }
 }
 
