@@ -170,7 +170,8 @@ TEST_F(FacesAndNamesTest, TheShippedLevelsNeverRunOutOfNamesOrFaces) {
   OpenLevel(1);
   const SpriteAtlasDatabase& atlases = *SpriteAtlasDatabase::Instance;
   const std::string names = *TheHost().assets().ReadText("levels/FC_Names.csv");
-  const auto lines = NonEmptyLines(*TheHost().assets().ReadText("levels/FC_Levels.csv"));
+  const std::string table = *TheHost().assets().ReadText("levels/FC_Levels.csv");
+  const auto lines = NonEmptyLines(table);
   for (const Language language : Localization::Instance->languages()) {
     const Names shipped(names, language);
     for (int number = 1; number <= kLevels; ++number) {
