@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
-#include <thread>
 
 #include "host/common/blend.h"
+#include "host/common/on_cores.h"
 
 namespace recollect {
 namespace {
@@ -120,6 +120,12 @@ std::optional<Stamp> Renderer::StampOf(const DrawItem& item, bool draft) {
 }
 
 void Renderer::Repaint(const DrawList& list, const Rect& area) {
+  std::vector<const DrawItem*> touched;
+  for (std::size_t i = 0; i < traces_.size(); ++i) {
+    if (!traces_[i].reach.Intersection(area).IsEmpty()) touched.push_back(&list.items[i]);
+  }
+  sprites_.ShrinkAhead(touched);
+
   std::vector<std::pair<Stamp, Rect>> stamps;
   for (std::size_t i = 0; i < traces_.size(); ++i) {
     const Rect& reach = traces_[i].reach;
@@ -140,11 +146,7 @@ void Renderer::Repaint(const DrawList& list, const Rect& area) {
       for (const auto& [stamp, reach] : stamps) Paint(picture_, reach.Intersection(band), stamp);
     }
   };
-  static const unsigned cores = std::thread::hardware_concurrency();
-  const auto worthwhile = static_cast<unsigned>(area.width * area.height / kPixelsPerThread);
-  std::vector<std::jthread> threads;
-  for (unsigned i = 1; i < std::min(worthwhile, cores); ++i) threads.emplace_back(paintBands);
-  paintBands();
+  RunOnCores(static_cast<std::size_t>(area.width * area.height / kPixelsPerThread), paintBands);
 }
 
 }  // namespace recollect

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "host/common/bitmap_cache.h"
 #include "host/common/bundled_assets.h"
@@ -16,6 +17,9 @@ class SpriteStamps {
   explicit SpriteStamps(const BundledAssets& assets);
 
   void BeginFrame();
+  /// Shrinks, on several cores at once, the copies that these items need and that are not yet
+  /// made, so that a screen full of new pictures does not hold up its frame.
+  void ShrinkAhead(const std::vector<const DrawItem*>& items);
   /// Valid until the next `BeginFrame`; nothing when there is nothing to paint.
   std::optional<Stamp> StampOf(const DrawItem& item, const DrawSprite& sprite);
   /// Has the picture decoded in the background.
@@ -23,8 +27,12 @@ class SpriteStamps {
   void DropCache() { pictures_.Clear(); }
 
  private:
-  /// Every second level halves a side. Empty when the picture cannot be read.
+  /// The copy that an item wants: every second level halves a side. None when it has no picture.
+  std::optional<glm::ivec2> LevelOf(const DrawItem& item, const DrawSprite& sprite) const;
+  /// Empty when the picture cannot be read.
   const Bitmap& Picture(std::string_view name, glm::ivec2 level, bool greyscale);
+  /// The full-size picture, to be shrunk: kept only for a while unless it is drawn at full size.
+  const Bitmap& OriginalToShrink(std::string_view name);
   void AdoptDecodedPictures();
   void DropSpentOriginals();
 
