@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <thread>
 
 #include "host/common/sound_file.h"
 #include "host/headless/silent_audio.h"
@@ -107,6 +108,25 @@ TEST(SpeakerDeathTest, WithoutADeviceItWarnsOnceAndIsSilent) {
     _exit(speaker.IsPlaying(speaker.Play(kSound, {}, 0)) ? 1 : 0);
   };
   EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*No sound device[^\n]*\n$");
+}
+
+// A paused device stops mixing, and must take up its voices again where they were.
+TEST(SpeakerDeathTest, APausedDeviceTakesUpItsVoicesAgain) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto play = [] {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const BundledAssets assets;
+    Speaker speaker(assets);
+    const auto longer = std::chrono::duration<double>(*SoundSeconds(*assets.SoundPath(kSound)) + 1);
+    const VoiceId voice = speaker.Play(kSound, {}, 0);
+    speaker.SetPaused(true);
+    std::this_thread::sleep_for(longer);
+    const bool held = speaker.IsPlaying(voice);
+    speaker.SetPaused(false);
+    std::this_thread::sleep_for(longer);
+    _exit(held && !speaker.IsPlaying(voice) ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class Speaker::Connection {
     device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, loopback ? kLoopbackFormat.data() : nullptr);
     if (context) alcMakeContextCurrent(context);
+    canPause = context && !loopback && alcIsExtensionPresent(device, "ALC_SOFT_pause_device");
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
@@ -55,6 +56,7 @@ class Speaker::Connection {
 
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
+  bool canPause = false;
 };
 
 Speaker::Speaker(const BundledAssets& assets, Output output)
@@ -112,6 +114,10 @@ void Speaker::SetPaused(bool paused) {
   paused_ = paused;
   ReleaseEndedVoices();
   for (const auto& [voice, source] : sources_) (paused ? alSourcePause : alSourcePlay)(source);
+  // A paused device mixes nothing, not even silence, so a game that is away costs no processor.
+  if (connection_ && connection_->canPause) {
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(connection_->device);
+  }
 }
 
 std::vector<float> Speaker::Listen(float seconds) {
