@@ -32,11 +32,11 @@ class DesktopHost : public HostBase {
   /// Launches the engine and runs its frames until it quits.
   void Run(Engine& engine);
 
+ private:
   /// Sleeps until the next frame is due. Once the picture has been still for a while frames come
   /// more rarely, though input is still answered at once.
   void WaitForNextFrame(bool lastFrameWasIdle);
 
- private:
   DataFolder& folder_;
   std::string launchLink_;
   std::uint64_t seed_;
