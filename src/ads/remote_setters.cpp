@@ -1,5 +1,7 @@
 #include "ads/remote_setters.h"
 
+#include <optional>
+
 #include "ads/ads_manager.h"
 #include "ads/collapsible_banner_manager.h"
 #include "analytics/firebase_manager.h"
@@ -39,8 +41,7 @@ void LogConfiguration(const AdsConfiguration& config) {
           config.LowEndTimeMediumCPM);
 }
 
-}  // namespace
-
+/// Without negatives. Nothing unless it is an object whose known members are numbers that fit.
 std::optional<AdsConfiguration> ReadAdsConfiguration(const Json& object) {
   Numbers numbers(object);
   AdsConfiguration config{.TimeNoAds = numbers.Int("TimeNoAds"),
@@ -57,6 +58,8 @@ std::optional<AdsConfiguration> ReadAdsConfiguration(const Json& object) {
   config.RemoveNegatives();
   return config;
 }
+
+}  // namespace
 
 void RemoteSetter::OnStart() {
   const auto apply = [this] {

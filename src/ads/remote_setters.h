@@ -2,11 +2,9 @@
 // as 0; a value that cannot be read as a whole gives the defaults.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "ads/ads_configuration.h"
 #include "engine/component.h"
 
 namespace recollect {
@@ -14,9 +12,6 @@ namespace recollect {
 class Json;
 
 inline constexpr const char* kAdSettingsKey = "AdSettings";
-
-/// Without negatives. Nothing unless it is an object whose known members are numbers that fit.
-std::optional<AdsConfiguration> ReadAdsConfiguration(const Json& object);
 
 /// Applies its value once, as soon as the remote values are there, however long that takes.
 class RemoteSetter : public Component {

@@ -9,27 +9,12 @@
 #include "ads/system_control_kvx.h"
 #include "analytics/event_senders.h"
 #include "engine/node.h"
-#include "engine/runtime.h"
 #include "foundation/settings.h"
-#include "platform/assets.h"
-#include "platform/clients.h"
-#include "platform/host.h"
-#include "platform/remote_config_client.h"
 
 namespace recollect {
 namespace {
 
 bool IsOn(std::string_view setting) { return Setting(setting).AsBool().value_or(false); }
-
-/// The last good fetch, or else what is bundled. The first phase is chosen once, so without this a
-/// slow or failed fetch would cost a new player the minutes without ads.
-AdsConfiguration SettingsUntilFetched() {
-  const auto parsed = [](const std::string& text) { return Json::Parse(text).value_or(Json()); };
-  const Json kept = parsed(TheHost().clients().remoteConfig->GetValue(kAdSettingsKey));
-  if (const auto config = ReadAdsConfiguration(kept)) return *config;
-  const Json bundled = parsed(TheHost().assets().ReadText("remote_config.json").value_or(""));
-  return ReadAdsConfiguration(bundled[kAdSettingsKey]).value_or(AdsConfiguration());
-}
 
 /// The service adds the tracker only when it is created.
 class ANRReport : public OnANREventSender {
@@ -48,7 +33,7 @@ void AddAds(Node& node) {
   for (const AdFormat format : {AdFormat::BANNER, AdFormat::INTERSTITIAL, AdFormat::APP_OPEN_AD}) {
     options.adsToUse[format] = true;
   }
-  node.Add<AdsManager>(options).SetAdsConfiguration(SettingsUntilFetched());
+  node.Add<AdsManager>(options);
   node.Add<AdmobAdsNetwork>().bannerSize = AdmobAdsNetwork::BannerSize::STANDARD;
   node.Add<LevelPlayAdsNetwork>();
   node.Add<CollapsibleBannerManager>();

@@ -19,13 +19,20 @@ using testing::IsEmpty;
 
 constexpr double kPhaseSeconds = 600;
 constexpr double kPaceSeconds = 180;
+/// Without remote values.
+constexpr double kDefaultPaceSeconds = 30;
+/// Real time, at most, and only while a read is under way.
+constexpr double kReadingSeconds = 1;
 
 class AdvertisingTest : public GameTest {
  protected:
   AdvertisingTest() : GameTest(MemoryGames::PairsOfCards) {}
 
   void Assemble() override {
-    InstallLocalClients(host(), {.dataFolder = folder.path(), .remoteConfig = remoteSource});
+    // A source file is read on another thread, which the manual clock would outrun.
+    InstallLocalClients(host(), {.dataFolder = folder.path(),
+                                 .remoteConfig = remoteSource,
+                                 .headStartSeconds = kReadingSeconds});
     host().clients().notResponding = detector;
     AddAppScenes(engine());
   }
@@ -172,20 +179,35 @@ TEST_F(AdvertisingTest, DecliningMeansNoAdsAndTheSettingsChangeTheAnswer) {
   EXPECT_THAT(Revenue(), IsEmpty());
 }
 
-TEST_F(AdvertisingTest, WithoutRemoteValuesTheBundledOrLastFetchedTimesHold) {
+TEST_F(AdvertisingTest, UntilAFetchPassesTheDefaultsHoldEvenAfterAGoodOne) {
   ExpectError("RemoteConfig status: Failure");
   AllowError("RemoteConfig key 'CrossPromo");
+  const auto expectDefaults = [] {
+    EXPECT_EQ(Phase(), AdPhase::NORMAL_CPM);
+    EXPECT_EQ(AdsManager::Instance->TimeBetweenFullScreenAdShow(), kDefaultPaceSeconds);
+  };
   remoteSource = folder.path() + "/source.json";
   BootToMenu();
-  EXPECT_EQ(Phase(), AdPhase::NO_ADS);
-  EXPECT_EQ(AdsManager::Instance->TimeBetweenFullScreenAdShow(), kPaceSeconds);
+  expectDefaults();
+  OpenLevel(1);
+  EXPECT_TRUE(Sees("AdBanner")) << "a new player without remote values has no ad-free minutes";
+  Step(30);
+  EXPECT_FALSE(Prefs().HasKey(AdPhases::PLAYED_TIME_PPKEY)) << "no phase is counted";
 
+  // A fetch that passes later in the run sets the pace at once, and the phase stays.
   DiskFiles files(folder.path());
-  ASSERT_FALSE(files.Replace("source.json", R"({"AdSettings": {"TimeHighCPM": 900}})"));
-  Relaunch();
-  ASSERT_FALSE(files.Replace("source.json", "out of order"));
+  ASSERT_FALSE(files.Replace("source.json", R"({"AdSettings": {"TimeHighCPM": 900,
+                                                "TimeBetweenFullScreenAds": 45}})"));
+  Step(60);
+  EXPECT_EQ(AdsManager::Instance->TimeBetweenFullScreenAdShow(), 45);
+  EXPECT_EQ(Phase(), AdPhase::NORMAL_CPM);
   Relaunch();
   EXPECT_EQ(Phase(), AdPhase::HIGH_CPM);
+
+  // The last good fetch is no stand-in for one that fails.
+  ASSERT_FALSE(files.Replace("source.json", "out of order"));
+  Relaunch();
+  expectDefaults();
 }
 
 TEST_F(AdvertisingTest, TheBannerIsAsHighAsTheServiceSaysOnAnyMonitor) {
