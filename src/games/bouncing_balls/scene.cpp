@@ -8,9 +8,10 @@ namespace recollect {
 namespace {
 
 void AddEndPicture(Node& panel) {
-  Node& belowCrowd = panel.Find("Picture")->AddChild("Ground").Fill({.top = 44, .bottom = -6});
-  AddStadium(*panel.Find("Background")->Get<Shape>(), belowCrowd.SetTakesPointer(false),
-             kHeaderHeight);
+  // The result has no header: the crowd sits at the top of the screen, and the field rises with it.
+  Node& belowCrowd =
+      panel.Find("Picture")->AddChild("Ground").Fill({.top = 44 - kHeaderHeight, .bottom = -6});
+  AddStadium(*panel.Find("Background")->Get<Shape>(), belowCrowd.SetTakesPointer(false), 0);
 }
 
 }  // namespace

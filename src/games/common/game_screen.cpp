@@ -69,11 +69,9 @@ void AddLevelFurniture(Node& game, LevelGame& manager) {
   manager.endView_->botRieniciarNormal->OnTap(manager, &LevelGame::PressRestartButton);
   manager.endView_->botNextNormal->OnTap(manager, &LevelGame::PressNextLevelButton);
   manager.endView_->botNextDaily->OnTap(manager, &LevelGame::PressNextLevelButton);
-  manager.FadeToWin = AddFade(game, "FadeToWin", kLookBeforePanels, manager, &LevelGame::ToWin);
-  manager.FadeToLose = AddFade(game, "FadeToLose", kLookBeforePanels, manager, &LevelGame::ToLose);
-  manager.ctrl_FinRonda = AddRoundBanner(game);
 
   Node& header = AddHeader(game, "");
+  manager.header_ = header;
   manager.levelLabel_ = TitleOf(header);
   manager.roundPips_ = AddRoundPips(header);
   manager.LevelSelectorButton_ =
@@ -83,6 +81,11 @@ void AddLevelFurniture(Node& game, LevelGame& manager) {
   manager.inGameTutotialButton = AddIconButton(header, "PressTutorialButton", "help", Side::Right)
                                      .OnTap(manager, &LevelGame::PressTutorialButton)
                                      .node();
+  // Over the header too, which the panels do without.
+  manager.FadeToWin = AddFade(game, "FadeToWin", kLookBeforePanels, manager, &LevelGame::ToWin);
+  manager.FadeToLose = AddFade(game, "FadeToLose", kLookBeforePanels, manager, &LevelGame::ToLose);
+  // The last round's verdict stays in view while the panel comes in.
+  manager.ctrl_FinRonda = AddRoundBanner(game);
 }
 
 void AddWinClips(Node& game, LevelGame& manager) {

@@ -5,8 +5,9 @@
 //       Setting         the game's scenery, over its tint
 //       CanvasGamePanel/Panel/Content     its board
 //       Front           what lies over the board
-//       Win, Lose       the pictures of `Ending::Panels`
-//       StatusLine, RoundResult, EndView, Header
+//       Win, Lose       the pictures of `Ending::Panels`, which do without the header
+//       StatusLine, EndView, Header
+//       FadeToWin, FadeToLose, RoundResult
 //     DailyIntro
 //     Tutorial
 //     FadeInOut

@@ -93,6 +93,7 @@ class LevelGame : public Component {
   Ref<Node> FadeInOut;
   Ref<Node> objInicioDaily;  ///< The daily run's intro panel.
   Ref<Node> HomeButton;
+  Ref<Node> header_;  ///< Of the `Game` layer.
   Ref<Node> LevelSelectorButton_;
   Ref<Node> inGameTutotialButton;
   Ref<Text> levelLabel_;

@@ -42,6 +42,7 @@ void LevelGame::BeginLevel() {
   SetGameLevelLabel();
 
   const bool dailyRun = GameManager::Instance->modoDailyChallengue;
+  header_->Show();
   LevelSelectorButton_->SetActive(!dailyRun);
   endView_->OfferButtons(dailyRun);
 
@@ -156,6 +157,8 @@ void LevelGame::EndAnimation() {
 void LevelGame::ShowPanel(Node& panel) {
   StoppedPlaying();
   panel.Show();
+  // The panel fills the screen: the way back and the level's name go, and their bar with them.
+  header_->Hide();
   Game->Get<Animator>()->Play(WinClipName());
   OnPanelShown();
 }

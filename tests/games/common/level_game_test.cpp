@@ -2,6 +2,7 @@
 #include "games/common/level_game.h"
 
 #include <optional>
+#include <utility>
 
 #include "games/common/level_button.h"
 #include "shell/game_manager.h"
@@ -166,6 +167,53 @@ TEST_F(SkeletonTest, ALevelThatTheListLacksIsNotOpened) {
   Tap("DailyIntro/Header/PressHomeButton");
   ArriveAt("Menu");
 }
+
+struct EndCase {
+  MemoryGames game;
+  /// The result takes the whole screen, header and all, until a level is begun again.
+  bool fillsTheScreen;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << MemberName(c.game); }
+
+class EndOfLevelTest : public GameTest, public testing::WithParamInterface<EndCase> {
+ protected:
+  /// More than any level forgives.
+  static constexpr int kManyMistakes = 12;
+
+  EndOfLevelTest() : GameTest(GetParam().game) {}
+
+  /// The way back and the level's name, each seen or not.
+  std::pair<bool, bool> Header() {
+    return {CanTap("Game/Header/PressLevelSelectorButton"), Sees("Game/Header/Title")};
+  }
+};
+
+TEST_P(EndOfLevelTest, APanelTakesTheHeaderAwayUntilTheNextLevelOrARestart) {
+  const std::pair<bool, bool> atEnd{!GetParam().fillsTheScreen, !GetParam().fillsTheScreen};
+  OpenLevel(1);
+  EXPECT_EQ(Play(), 100);
+  EXPECT_EQ(Header(), atEnd) << "won";
+  Tap("PressNextLevelButton");
+  Step(1);
+  EXPECT_EQ(Header(), std::pair(true, true));
+  EXPECT_EQ(TextOf("Game/Header/Title"), "Level 2");
+
+  EXPECT_LT(Play(kManyMistakes), 100);
+  EXPECT_EQ(Sees("Lose"), GetParam().fillsTheScreen);
+  EXPECT_EQ(Header(), atEnd) << "with mistakes";
+  Tap("PressRestartButton");
+  Step(1);
+  EXPECT_EQ(Header(), std::pair(true, true));
+  EXPECT_EQ(TextOf("Game/Header/Title"), "Level 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EndOfLevelTest,
+                         testing::Values(EndCase{MemoryGames::Bomb, true},
+                                         EndCase{MemoryGames::BouncingBalls, true},
+                                         EndCase{MemoryGames::CookingPizza, true},
+                                         EndCase{MemoryGames::PairsOfCards, false}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace recollect
