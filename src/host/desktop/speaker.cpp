@@ -39,10 +39,10 @@ bool Loops(ALuint source) {
   return looping == AL_TRUE;
 }
 
-float Gain(ALuint source) {
-  ALfloat gain = 0;
-  alGetSourcef(source, AL_GAIN, &gain);
-  return gain;
+ALfloat PropertyOf(ALuint source, ALenum property) {
+  ALfloat value = 0;
+  alGetSourcef(source, property, &value);
+  return value;
 }
 
 /// Of the sound that the voice plays, in seconds at its own pitch.
@@ -61,17 +61,7 @@ double SecondsLong(ALuint source) {
   return frequency > 0 ? frames / frequency : 0;
 }
 
-ALfloat Pitch(ALuint source) {
-  ALfloat pitch = 1;
-  alGetSourcef(source, AL_PITCH, &pitch);
-  return pitch;
-}
-
-ALfloat Offset(ALuint source) {
-  ALfloat offset = 0;
-  alGetSourcef(source, AL_SEC_OFFSET, &offset);
-  return offset;
-}
+ALfloat Pitch(ALuint source) { return std::max(kLowestPitch, PropertyOf(source, AL_PITCH)); }
 
 }  // namespace
 
@@ -170,9 +160,9 @@ double Speaker::Rest() {
   for (const auto& [voice, source] : sources_) {
     if (!Loops(source)) {
       // It may be muted, but the game can still ask whether it has ended.
-      const double left = (SecondsLong(source) - Offset(source)) / Pitch(source);
+      const double left = (SecondsLong(source) - PropertyOf(source, AL_SEC_OFFSET)) / Pitch(source);
       lastEnd = std::max(lastEnd, left);
-    } else if (Gain(source) > 0) {
+    } else if (PropertyOf(source, AL_GAIN) > 0) {
       return kNone;
     }
   }
@@ -190,7 +180,8 @@ void Speaker::Wake() {
   for (const auto& [voice, source] : sources_) {
     const double length = SecondsLong(source);
     if (length <= 0) continue;
-    const double offset = std::fmod(Offset(source) + rested * Pitch(source), length);
+    const double offset =
+        std::fmod(PropertyOf(source, AL_SEC_OFFSET) + rested * Pitch(source), length);
     alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(offset));
   }
   if (!paused_) PauseDevice(false);
