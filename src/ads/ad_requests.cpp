@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "ads/ads_manager.h"
@@ -26,6 +27,21 @@ AdRequests::AdRequests(AdsManager& ads) : ads_(ads) {
 
 void AdRequests::RegisterUpdateRequest(AdFormat format) {
   OnUpdateRequestCheck.Subscribe(checkOwners_[format], [this, format] { UpdateRequest(format); });
+}
+
+double AdRequests::SecondsUntilChecksMatter() const {
+  // A strict gap is only over once it has been passed.
+  constexpr double kPastTheGap = 0.001;
+  if (!OnUpdateRequestCheck.HasSubscribers()) return std::numeric_limits<double>::infinity();
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const AdFormat format : kAdFormats) {
+    const double gapLeft = kTimeBetweenAdRequests - (RealTime() - lastTimeAdRequested_[format]);
+    if (gapLeft >= 0) soonest = std::min(soonest, gapLeft + kPastTheGap);
+  }
+  const double ageLeft = kAppOpenAdMaxHoursLoaded * kSecondsPerHour -
+                         static_cast<double>(UnixSecondsNow() - appOpenAdLoadTime_);
+  if (appOpenAdLoadTime_ > 0 && ageLeft > 0) soonest = std::min(soonest, ageLeft);
+  return soonest;
 }
 
 void AdRequests::UpdateRequest(AdFormat format) {

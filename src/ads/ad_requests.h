@@ -23,6 +23,9 @@ class AdRequests {
   /// Says that the format needs an ad. Its check then runs each frame until it has asked for one.
   void RegisterUpdateRequest(AdFormat format);
   void RunChecks() const { OnUpdateRequestCheck.Raise(); }
+  /// Real seconds until a check that found nothing to do may find otherwise, if nothing else
+  /// happens before: the spacing of requests and the age of an opening ad are the only clocks.
+  double SecondsUntilChecksMatter() const;
   /// The banner has no check: it is asked for when a screen wants it.
   void RequestBanner();
 

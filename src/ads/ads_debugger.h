@@ -35,6 +35,7 @@ class AdsDebugger : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override { return scrollsToNewest_ ? 0 : kNothingDue; }
   void OnAdsLog(const std::string& log, AdFormat context);
 
   Ref<Text> debugTexts_;

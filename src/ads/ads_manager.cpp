@@ -46,6 +46,8 @@ void AdsManager::OnStart() {
 
 void AdsManager::OnUpdate() { requests_->RunChecks(); }
 
+double AdsManager::SecondsUntilNextStep() const { return requests_->SecondsUntilChecksMatter(); }
+
 void AdsManager::Initialize() {
   Log(fmt::format("Initialization mode: {}", NameOf(options_.initMode)));
   if (consent_->completed()) {

@@ -136,6 +136,7 @@ class AdsManager : public SingletonInitializableSystem<AdsManager>,
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override;
   void OnPause(bool paused) override;
   void Initialize() override;
 

@@ -2,6 +2,7 @@
 
 #include "daily/daily_manager.h"
 #include "daily/progress_bar.h"
+#include "engine/date.h"
 #include "theme/pieces.h"
 
 namespace recollect {
@@ -9,7 +10,8 @@ namespace {
 
 constexpr float kHeight = 80;
 constexpr Insets kBesideIcon{76, 14, 8, 8};
-constexpr float kDateCheckSeconds = 1;
+/// So that the date has surely changed.
+constexpr float kPastMidnight = 0.01f;
 
 Node& AddScreen(Node& face, std::string name, std::string titleCode) {
   Node& screen = face.AddChild(std::move(name)).Fill(kBesideIcon);
@@ -34,11 +36,14 @@ void DailyMainMenuPanel::OnCreate() {
 
 void DailyMainMenuPanel::OnStart() {
   originalColor = buttonImage->color();
-  // Midnight may pass while the menu is open.
-  StartTween()
-      .Wait(kDateCheckSeconds)
-      .Call([] { DailyManager::Instance->CheckIfDailyFailed(); })
-      .Loop();
+  StartRoutine(CheckEachMidnight());
+}
+
+Routine DailyMainMenuPanel::CheckEachMidnight() {
+  for (;;) {
+    co_await RealSeconds(static_cast<float>(SecondsUntilTomorrow()) + kPastMidnight);
+    DailyManager::Instance->CheckIfDailyFailed();
+  }
 }
 
 void DailyMainMenuPanel::UpdateScreen() {

@@ -27,6 +27,8 @@ class DailyMainMenuPanel : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  /// Midnight may pass while the menu is open.
+  Routine CheckEachMidnight();
   void SwitchToScreen(const Node& screen) const;
   void TintButton(Color color);
 

@@ -35,6 +35,7 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void OnAnimate() override;
+  double SecondsUntilNextStep() const override { return playing_ ? 0 : kNothingDue; }
   /// False when an event stopped or replaced the clip.
   bool PlayUpTo(float time);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -12,6 +13,9 @@
 namespace recollect {
 
 class Node;
+
+/// What `Component::SecondsUntilNextStep` says while a component waits for a change.
+inline constexpr double kNothingDue = std::numeric_limits<double>::infinity();
 
 /// Who is offered a back-key press first.
 enum class BackLayer : std::uint8_t { System, Popup, Overlay, Scene };
@@ -65,6 +69,11 @@ class Component : public Referable {
   virtual void OnFixedUpdate() { hearsFixedUpdate_ = false; }
   /// After the routines, together with the tweens.
   virtual void OnAnimate() { hearsAnimate_ = false; }
+  /// Real seconds until the steps above have work again, if nothing happens before: 0 for every
+  /// frame, infinity for only after a frame in which something happened, which always comes next
+  /// anyway. A still screen sleeps for as long as every component lets it, so one that only answers
+  /// changes must not say 0.
+  virtual double SecondsUntilNextStep() const { return 0; }
 
   void Create();
   /// Reports a change of `IsActive` that has not been reported yet.

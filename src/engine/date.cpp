@@ -54,4 +54,16 @@ Date LocalDateAt(std::int64_t unixSeconds) {
 
 Date Today() { return LocalDateAt(UnixSecondsNow()); }
 
+double SecondsUntilTomorrow() {
+  const Clock& clock = TheHost().clock();
+  const std::int64_t now = UnixSecondsNow();
+  const std::int64_t offset = clock.UtcOffsetAt(now);
+  const std::int64_t nextMidnight =
+      (chrono::floor<chrono::days>(chrono::seconds(now + offset)) + chrono::days(1)) /
+      chrono::seconds(1);
+  const std::int64_t laterOffset = clock.UtcOffsetAt(nextMidnight - offset);
+  const std::int64_t at = nextMidnight - std::max(offset, laterOffset);
+  return static_cast<double>(at * 1000 - clock.UnixMilliseconds()) / 1000;
+}
+
 }  // namespace recollect

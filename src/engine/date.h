@@ -32,5 +32,8 @@ std::int64_t UnixSecondsNow();
 /// With the zone offset that held at that moment.
 Date LocalDateAt(std::int64_t unixSeconds);
 Date Today();
+/// Until the next local midnight. Where the zone's offset changes on the way, it is the earlier of
+/// the two midnights, so that a wait for it ends too soon rather than too late.
+double SecondsUntilTomorrow();
 
 }  // namespace recollect

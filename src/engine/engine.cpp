@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -48,18 +49,21 @@ void Engine::RunFrame() {
   stage_.FitTo(host_.display().PixelSize());
   if (frame_ == 1) stage_.ReportPause(false);
 
-  host_.RunPostedWork();
+  quiet_ = !host_.RunPostedWork();
   input_.CancelIfTargetLeft();
-  for (const HostEvent& event : host_.TakeEvents()) Handle(event);
+  const std::vector<HostEvent> events = host_.TakeEvents();
+  quiet_ &= events.empty();
+  for (const HostEvent& event : events) Handle(event);
   RefreshPause();
   stage_.Settle();
-  if (!paused_) StepGame();
+  if (!paused_) quiet_ &= !StepGame();
   stage_.LayOut();
-  if (!paused_) routines_.ResumeAtEndOfFrame();
+  if (!paused_) quiet_ &= !routines_.ResumeAtEndOfFrame();
   stage_.Settle();
   stage_.LayOut();
 
   idle_ = stage_.version() == versionBefore;
+  quiet_ &= idle_;
   drawnVersion_ = stage_.version();
   if (!idle_ && !hostPaused_ && host_.display().WantsFrames()) Draw();
 
@@ -69,6 +73,20 @@ void Engine::RunFrame() {
     hasQuit_ = true;
   }
   stage_.FreeDestroyedNodes();
+}
+
+double Engine::NextDueAt() {
+  const auto pauseEnded = [](const auto& holder) { return !holder; };
+  const bool pending = !quiet_ || quitRequested_ || scenes_.pending_ ||
+                       std::any_of(pauseHolders_.begin(), pauseHolders_.end(), pauseEnded);
+  double seconds = pending ? 0 : std::numeric_limits<double>::infinity();
+  // While the app is paused its steps, routines, tweens and clips stand still.
+  if (seconds > 0 && !paused_) {
+    seconds = std::min(
+        {stage_.SecondsUntilNextStep(), routines_.SecondsUntilDue(), tweens_.SecondsUntilDue()});
+  }
+  restSeconds_ = seconds;
+  return lastRealTime_ + seconds;
 }
 
 void Engine::Draw() {
@@ -86,22 +104,25 @@ void Engine::AdvanceTime() {
   ++frame_;
   const double now = host_.clock().RealSeconds();
   const double elapsed = now - std::exchange(lastRealTime_, now);
-  const double delta = paused_ ? 0 : std::min(elapsed, kLongestFrameSeconds);
+  // Beyond a wait that the host was allowed, a frame covers a third of a second at most.
+  const double longest = std::exchange(restSeconds_, 0) + kLongestFrameSeconds;
+  const double delta = paused_ ? 0 : std::min(elapsed, longest);
   gameTime_ += delta;
   deltaTime_ = static_cast<float>(delta);
 }
 
-void Engine::StepGame() {
+bool Engine::StepGame() {
   while (fixedTime_ + kFixedStepSeconds <= gameTime_) {
     fixedTime_ += kFixedStepSeconds;
     stage_.FixedUpdate();
   }
   stage_.Update();
-  routines_.ResumeTimed();
+  bool acted = routines_.ResumeTimed();
   stage_.Settle();
-  tweens_.Advance();
+  acted |= tweens_.Advance();
   stage_.Animate();
   stage_.Settle();
+  return acted;
 }
 
 void Engine::Handle(const HostEvent& event) {

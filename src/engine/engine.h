@@ -33,6 +33,14 @@ class Engine {
   void Draw();
   /// The last frame changed nothing that can be seen.
   bool IsIdle() const { return idle_; }
+  /// The moment on the host's real clock when a frame will have something to do, unless an event
+  /// comes first: at once for the next frame, infinity for never. It counts the waits of routines
+  /// and tweens, the clips and the components' steps, and a frame in which anything happened is
+  /// always followed by another. The next frame may cover the whole wait in game time, so that a
+  /// host may sleep through it.
+  double NextDueAt();
+  /// The host's real time at the start of the last frame.
+  double frameRealTime() const { return lastRealTime_; }
 
   /// The components hear of it at the end of the running frame, or of the next one.
   void Quit() { quitRequested_ = true; }
@@ -68,7 +76,8 @@ class Engine {
   void Handle(const HostEvent& event);
   void RefreshPause();
   void SetFocus(bool focused);
-  void StepGame();
+  /// Says whether a routine or a tween did anything.
+  bool StepGame();
 
   Host& host_;
   Random random_;
@@ -92,6 +101,8 @@ class Engine {
   bool paused_ = false;
   bool focused_ = true;
   bool idle_ = false;
+  bool quiet_ = false;  ///< Nothing at all happened in the last frame.
+  double restSeconds_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;
 };

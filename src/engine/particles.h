@@ -45,6 +45,7 @@ class Particles : public Graphic {
   };
 
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override { return IsPlaying() ? 0 : kNothingDue; }
   void OnDisable() override { Stop(); }
   void Throw();
 

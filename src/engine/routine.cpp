@@ -1,5 +1,7 @@
 #include "engine/routine.h"
 
+#include <limits>
+
 #include "engine/component.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -101,13 +103,31 @@ void RoutineRunner::StopAllOf(const Component& owner) {
   }
 }
 
-void RoutineRunner::ResumeDue(bool endOfFrame) {
+bool RoutineRunner::ResumeDue(bool endOfFrame) {
+  bool resumed = false;
   // By index, and only those already there: a routine may start others.
   for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
     RoutineTask& task = *tasks_[i];
-    if (IsLive(task) && IsDue(task, endOfFrame)) RunToNextWait(task);
+    if (!IsLive(task) || !IsDue(task, endOfFrame)) continue;
+    RunToNextWait(task);
+    resumed = true;
   }
   std::erase_if(tasks_, [](const auto& task) { return !IsLive(*task); });
+  return resumed;
+}
+
+double RoutineRunner::SecondsUntilDue() const {
+  const Engine& engine = Engine::Current();
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& task : tasks_) {
+    if (!IsLive(*task) || !task->waiting) continue;
+    // One for the frame's end is over in the next frame.
+    if (task->waitKind == Wait::Kind::EndOfFrame) return 0;
+    const bool real = task->waitKind == Wait::Kind::RealTime;
+    const double now = real ? engine.frameRealTime() : engine.gameTime();
+    soonest = std::min(soonest, task->wakeAt - kTimeTolerance - now);
+  }
+  return std::max(soonest, 0.0);
 }
 
 }  // namespace recollect

@@ -15,11 +15,16 @@ class RoutineRunner {
   RoutineHandle Start(Component& owner, Routine routine);
   void StopAllOf(const Component& owner);
 
-  void ResumeTimed() { ResumeDue(false); }
-  void ResumeAtEndOfFrame() { ResumeDue(true); }
+  /// Each says whether it resumed any.
+  bool ResumeTimed() { return ResumeDue(false); }
+  bool ResumeAtEndOfFrame() { return ResumeDue(true); }
+
+  /// Real seconds from the start of the frame until a routine's wait is over: game time runs as
+  /// fast as real time between frames. Infinity when none waits.
+  double SecondsUntilDue() const;
 
  private:
-  void ResumeDue(bool endOfFrame);
+  bool ResumeDue(bool endOfFrame);
 
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
 };

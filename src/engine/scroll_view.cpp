@@ -83,6 +83,11 @@ void ScrollView::OnUpdate() {
   velocity_ = Lerp(speed, velocity_, Decay(kVelocitySmoothing));
 }
 
+double ScrollView::SecondsUntilNextStep() const {
+  const bool resting = velocity_ == 0 && Scroll() == std::clamp(Scroll(), 0.0f, Range());
+  return dragging_ || !resting ? 0 : kNothingDue;
+}
+
 void ScrollView::Glide() {
   const float moved = Scroll() + velocity_ * DeltaTime();
   const float inside = std::clamp(moved, 0.0f, Range());

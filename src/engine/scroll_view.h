@@ -26,6 +26,8 @@ class ScrollView : public PointerTarget {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  /// While it is held, glides or springs back.
+  double SecondsUntilNextStep() const override;
 
   float Range() const;
   float Scroll() const { return content_->position().y; }

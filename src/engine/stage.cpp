@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/layout.h"
 
@@ -63,6 +64,24 @@ void Stage::Step(Components& components, void (Component::*step)(), bool Compone
     if (component && component->reportedActive_) (component->*step)();
     return !component || !(component->*hears);
   });
+}
+
+double Stage::SecondsUntilNextStep() const {
+  if (hasNewComponents_ || !toStart_.empty()) return 0;
+  double soonest = std::numeric_limits<double>::infinity();
+  const auto consider = [&soonest](const Components& components, bool Component::*hears) {
+    for (const Ref<Component>& ref : components) {
+      const Component* component = ref.Get();
+      // One that has not been stepped yet does not know whether it hears the step.
+      if (component && component->reportedActive_ && component->*hears) {
+        soonest = std::min(soonest, component->SecondsUntilNextStep());
+      }
+    }
+  };
+  consider(updated_, &Component::hearsUpdate_);
+  consider(fixedUpdated_, &Component::hearsFixedUpdate_);
+  consider(animated_, &Component::hearsAnimate_);
+  return std::max(soonest, 0.0);
 }
 
 void Stage::LayOut() {

@@ -36,6 +36,9 @@ class Stage {
   void Animate();
   void LayOut();
   void FreeDestroyedNodes() { destroyed_.clear(); }
+  /// Real seconds from the start of the frame until a component has work for its steps: see
+  /// `Component::SecondsUntilNextStep`.
+  double SecondsUntilNextStep() const;
 
   void ReportPause(bool paused);
   void ReportFocus(bool focused);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/graphic.h"
@@ -22,6 +23,7 @@ struct TweenState {
     std::function<Apply()> begin;
     Apply apply;
     bool done = false;
+    bool moves = true;  ///< False for a wait, which has nothing to do until it is over.
   };
 
   Ref<Component> owner;
@@ -35,15 +37,18 @@ struct TweenState {
 
   bool IsLive() const { return !over && owner; }
 
-  void Append(float seconds, Ease ease, std::function<Apply()> begin) {
+  static constexpr float kTolerance = 1e-5f;
+
+  void Append(float seconds, Ease ease, std::function<Apply()> begin, bool moves = true) {
     const float start =
         std::exchange(joinsNext, false) && !steps.empty() ? steps.back().start : length;
-    steps.push_back({start, seconds, ease, std::move(begin)});
+    steps.push_back({start, seconds, ease, std::move(begin), nullptr, false, moves});
     length = std::max(length, start + seconds);
   }
 
-  void Advance(float seconds) {
-    constexpr float kTolerance = 1e-5f;
+  /// Says whether it did anything but wait.
+  bool Advance(float seconds) {
+    bool acted = false;
     time += seconds;
     for (std::size_t i = 0; i < steps.size() && IsLive(); ++i) {
       Step& step = steps[i];
@@ -51,14 +56,29 @@ struct TweenState {
       if (!step.apply) step.apply = step.begin();
       step.done = time + kTolerance >= step.start + step.seconds;
       step.apply(step.done ? 1 : Eased(step.ease, (time - step.start) / step.seconds));
+      acted |= step.moves || step.done;
     }
-    if (time + kTolerance < length) return;
+    if (time + kTolerance < length) return acted;
     if (!loops) over = true;
     time = std::clamp(time - length, 0.0f, length);
     for (Step& step : steps) {
       step.done = false;
       step.apply = nullptr;
     }
+    return true;
+  }
+
+  /// Seconds of game time until the next step begins, moves or ends.
+  float SecondsUntilDue() const {
+    if (time + kTolerance >= length) return 0;
+    float soonest = length - time;
+    for (const Step& step : steps) {
+      if (step.done) continue;
+      const bool begun = time + kTolerance >= step.start;
+      if (begun && step.moves) return 0;
+      soonest = std::min(soonest, (begun ? step.start + step.seconds : step.start) - time);
+    }
+    return std::max(soonest - kTolerance, 0.0f);
   }
 };
 
@@ -121,7 +141,11 @@ Tween Tween::Value(float from, float to, float seconds, Ease ease,
 }
 
 Tween Tween::Wait(float seconds) const {
-  return Value(0, 1, seconds, Ease::Linear, [](float) {});
+  if (const auto state = state_.lock()) {
+    state->Append(
+        seconds, Ease::Linear, [] { return [](float) {}; }, false);
+  }
+  return *this;
 }
 
 Tween Tween::Call(std::function<void()> function) const {
@@ -164,14 +188,30 @@ void TweenRunner::StopAllOf(const Component& owner) {
   }
 }
 
-void TweenRunner::Advance() {
+bool TweenRunner::Advance() {
   const Engine& engine = Engine::Current();
+  bool acted = false;
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
     // The time that this frame covers had passed before a tween that it started began.
-    if (tween.IsLive()) tween.Advance(tween.startFrame == engine.frame() ? 0 : engine.deltaTime());
+    if (tween.IsLive()) {
+      acted |= tween.Advance(tween.startFrame == engine.frame() ? 0 : engine.deltaTime());
+    }
   }
   std::erase_if(tweens_, [](const auto& tween) { return !tween->IsLive(); });
+  return acted;
+}
+
+double TweenRunner::SecondsUntilDue() const {
+  const std::uint64_t frame = Engine::Current().frame();
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& tween : tweens_) {
+    if (!tween->IsLive()) continue;
+    // One started after this frame's tweens moved has not taken its first step.
+    if (tween->startFrame == frame) return 0;
+    soonest = std::min(soonest, static_cast<double>(tween->SecondsUntilDue()));
+  }
+  return soonest;
 }
 
 }  // namespace recollect

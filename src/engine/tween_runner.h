@@ -14,7 +14,11 @@ class TweenRunner {
  public:
   Tween Start(Component& owner);
   void StopAllOf(const Component& owner);
-  void Advance();
+  /// Says whether any did more than wait.
+  bool Advance();
+  /// Real seconds from the start of the frame until a tween has more to do than wait; infinity
+  /// when none runs.
+  double SecondsUntilDue() const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -9,6 +9,8 @@ namespace recollect {
 class SafeAreaResizer : public Component {
   void OnCreate() override { OnUpdate(); }
   void OnUpdate() override;
+  /// The safe area changes with the screen, and that frame is followed by another.
+  double SecondsUntilNextStep() const override { return kNothingDue; }
 
   /// In fractions of the canvas, which on a very wide or narrow screen is not all of it.
   Rect LastSafeArea;

@@ -64,8 +64,8 @@ class Host {
 
   /// Queues work for the start of the next frame. The one call that any thread may make.
   virtual void Post(std::function<void()> work) = 0;
-  /// Runs what was posted before this call.
-  virtual void RunPostedWork() = 0;
+  /// Runs what was posted before this call, and says whether there was any.
+  virtual bool RunPostedWork() = 0;
 };
 
 }  // namespace recollect

@@ -36,6 +36,8 @@ class CrossPromoBar : public Component {
   void OnDisable() override;
   /// Follows the strip when the window is resized.
   void OnUpdate() override;
+  /// A new size comes from a layout, in a frame that is followed by another.
+  double SecondsUntilNextStep() const override { return kNothingDue; }
 
   Routine Initialize();
   void SetBar() const;

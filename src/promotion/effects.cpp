@@ -13,6 +13,10 @@ void LocalRotateUI::OnUpdate() {
     node().SetRotation(std::fmod(node().box().rotation + rotationSpeed * DeltaTime(), 360.0f));
 }
 
+double WhileInSight(const Node& node) { return node.IsInSight() ? 0 : kNothingDue; }
+
+double ButtonCloudsEffect::SecondsUntilNextStep() const { return WhileInSight(*node().parent()); }
+
 void LocalZoomEffectUI::OnEnable() { startTime_ = GameTime(); }
 
 void LocalZoomEffectUI::OnUpdate() {

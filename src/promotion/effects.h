@@ -7,6 +7,10 @@
 namespace recollect {
 
 class Image;
+class Node;
+
+/// Every frame while the node is in sight; a scroll that brings it in is a frame of its own.
+double WhileInSight(const Node& node);
 
 /// Turns its node like a spinner.
 class LocalRotateUI : public Component {
@@ -16,6 +20,7 @@ class LocalRotateUI : public Component {
 
  private:
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override { return WhileInSight(node()); }
 };
 
 /// Swells and shrinks its node once a second, and can rock it at half that pace.
@@ -27,6 +32,7 @@ class LocalZoomEffectUI : public Component {
  private:
   void OnEnable() override;
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override { return WhileInSight(node()); }
 
   float m_maxScaleVariation;
   float m_maxAngle;
@@ -43,6 +49,7 @@ class ButtonCloudsEffect : public Component {
 
  private:
   void OnFixedUpdate() override;
+  double SecondsUntilNextStep() const override;
 
   float m_UV = 0;
 };

@@ -19,6 +19,8 @@ class MenuScrollAnimation : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  /// The list moves only in frames that are followed by another.
+  double SecondsUntilNextStep() const override { return kNothingDue; }
   Routine Sweep();
   void Stop();
 };

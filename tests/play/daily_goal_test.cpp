@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "daily/daily_manager.h"
 #include "daily/daily_store.h"
+#include "engine/date.h"
 #include "foundation/popup_manager.h"
 #include "shell/remote_config_popups_manager.h"
 #include "support/game_test.h"
@@ -143,8 +144,11 @@ TEST_F(DailyGoalTest, MidnightTurnsThePageOnAnOpenScreen) {
   SetNow("2026-03-07T23:00:00");
   StartGoal(7);
   CompleteDay();
-  Skip(3600);
-  Step(1.1);
+  // It waits for midnight, not a second more.
+  Skip(SecondsUntilTomorrow() - 1);
+  Rest(0.9);
+  EXPECT_EQ(PanelTitle(), "Day 1 of 7");
+  Rest(0.2);
   EXPECT_EQ(PanelTitle(), "Day 2 of 7");
   EXPECT_EQ(TextOf("Count"), "0 / 800");
 

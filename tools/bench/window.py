@@ -2,7 +2,8 @@
 """Measures the real window on $DISPLAY beside a bare one: first frame, memory, processor time.
 
 The aims: the first frame within 1.5 times the bare window's, the menu within 40 MB of its memory,
-and a still screen under 1 % of a core.
+and a still level selector with every sound switched off at most the bare window's share of a core
+at rest, measured side by side.
 """
 
 import json
@@ -19,6 +20,8 @@ BUILD = Path(sys.argv[1])
 LAUNCHES = 15
 SECONDS_TO_MENU = 9
 SECONDS_WATCHED = 20
+# The processor's time comes in hundredths of a second, so a share near nothing needs longer.
+SECONDS_AT_REST = 60
 # With a sound device that plays to nobody, so that the sounds count too.
 ENVIRONMENT = {**os.environ, "LC_ALL": "C", "ALSOFT_DRIVERS": "null"}
 
@@ -47,14 +50,18 @@ def megabytes(process):
     return pages * os.sysconf("SC_PAGE_SIZE") / 2**20
 
 
-def share_of_a_core(process):
+def share_of_a_core(process, seconds=SECONDS_WATCHED):
     def seconds_used():
         fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
     before = seconds_used()
-    time.sleep(SECONDS_WATCHED)
-    return (seconds_used() - before) / SECONDS_WATCHED
+    time.sleep(seconds)
+    return (seconds_used() - before) / seconds
+
+
+def switch_every_sound_off(folder):
+    Path(folder, "prefs.json").write_text(json.dumps({"Audio": 0, "Sfx": 0, "Music": 0}))
 
 
 def open_a_level_selector():
@@ -84,7 +91,19 @@ def main(folder):
               f" ({memory - bare_memory:+.0f} MB)")
         print(f"The menu: {share_of_a_core(process):.2%} of a core")
         open_a_level_selector()
-        print(f"A still screen: {share_of_a_core(process):.2%} of a core")
+        print(f"A still level selector: {share_of_a_core(process):.2%} of a core")
+
+    # At rest, without sound, in turns with the bare window, so that both see the same machine.
+    with tempfile.TemporaryDirectory() as quiet:
+        switch_every_sound_off(quiet)
+        silent = [*game[:-1], quiet]
+        with running(*bare) as (process, _):
+            bare_rest = share_of_a_core(process, SECONDS_AT_REST)
+        with running(*silent) as (process, _):
+            time.sleep(SECONDS_TO_MENU)
+            open_a_level_selector()
+            rest = share_of_a_core(process, SECONDS_AT_REST)
+        print(f"At rest, every sound off: {rest:.2%} of a core, bare window {bare_rest:.2%}")
 
 
 if __name__ == "__main__":

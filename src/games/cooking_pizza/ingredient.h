@@ -32,6 +32,8 @@ class CP_DraggingIngredient : public Component {
 
  private:
   void OnUpdate() override;
+  /// It follows the pointer, which may also move outside the window.
+  double SecondsUntilNextStep() const override { return inHand_ ? 0 : kNothingDue; }
 
   bool inHand_ = true;
 };

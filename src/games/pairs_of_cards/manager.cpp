@@ -139,7 +139,9 @@ void PC_GameManager::BoardCleared() {
 }
 
 void PC_GameManager::OnUpdate() {
-  if (clockRuns_ && activeLayer_ == Layer::Game) PrintElapsedTime();
+  if (ClockShows()) PrintElapsedTime();
 }
+
+double PC_GameManager::SecondsUntilNextStep() const { return ClockShows() ? 0 : kNothingDue; }
 
 }  // namespace recollect

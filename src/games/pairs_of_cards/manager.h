@@ -29,6 +29,8 @@ class PC_GameManager : public LevelGameOf<PC_Level, PC_InGameStatus> {
   void StartRound() override;
   void OnScreenResized() override { LayOutBoard(); }
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override;
+  bool ClockShows() const { return clockRuns_ && activeLayer_ == Layer::Game; }
 
   void FillSpriteLists();
   void PopulatePanel();

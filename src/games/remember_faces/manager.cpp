@@ -104,9 +104,14 @@ std::string RF_GameManager::EndTextCode() const {
   return EndTextCodeByBand("RF_levelcompleted_", score_, Rng());
 }
 
-void RF_GameManager::OnUpdate() {
-  if (activeLayer_ != Layer::Game || inGameStatus_ != RF_InGameStatus::Playing) return;
-  PrintElapsedTime();
+bool RF_GameManager::ClockShows() const {
+  return activeLayer_ == Layer::Game && inGameStatus_ == RF_InGameStatus::Playing;
 }
+
+void RF_GameManager::OnUpdate() {
+  if (ClockShows()) PrintElapsedTime();
+}
+
+double RF_GameManager::SecondsUntilNextStep() const { return ClockShows() ? 0 : kNothingDue; }
 
 }  // namespace recollect

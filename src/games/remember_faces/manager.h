@@ -29,6 +29,8 @@ class RF_GameManager : public LevelGameOf<RF_Level, RF_InGameStatus> {
  private:
   void InitGame() override;
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override;
+  bool ClockShows() const;
   std::string EndTextCode() const override;
 
   void CreateFaces(const FaceList& faces);

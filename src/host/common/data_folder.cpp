@@ -1,6 +1,7 @@
 #include "host/common/data_folder.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -67,7 +68,9 @@ bool DataFolder::TryToOwn() {
   if (!IsOwnPipe(pipe_)) {
     LogWarning("Links cannot reach the running game: {}: {}", pipe, std::strerror(errno));
     pipe_ = Descriptor();
+    return true;
   }
+  pipeKeptOpen_ = Descriptor(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   return true;
 }
 
@@ -98,6 +101,16 @@ std::vector<std::string> DataFolder::TakeLaunches() {
     }
   }
   return links;
+}
+
+bool DataFolder::AwaitLaunch(int stop) const {
+  std::array<pollfd, 2> watched{{{.fd = stop, .events = POLLIN}, {.fd = *pipe_, .events = POLLIN}}};
+  // Without a pipe only the stop can come.
+  const nfds_t count = pipe_ ? watched.size() : 1;
+  while (poll(watched.data(), count, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return watched[0].revents == 0 && (watched[1].revents & POLLIN) != 0;
 }
 
 }  // namespace recollect

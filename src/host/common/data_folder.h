@@ -32,6 +32,9 @@ class DataFolder {
   bool OwnOrHandOver(std::string_view link);
   /// One link, maybe empty, for each launch since the last call.
   std::vector<std::string> TakeLaunches();
+  /// Blocks until a launch has written to the pipe; false once `stop` can be read, or when the
+  /// pipe cannot be watched.
+  bool AwaitLaunch(int stop) const;
 
  private:
   std::string PipePath() const { return path_ + "/links"; }
@@ -40,6 +43,8 @@ class DataFolder {
   std::string path_;
   Descriptor folder_;
   Descriptor pipe_;
+  /// Its own end to write to, so that the pipe never reads as hung up once a launch has written.
+  Descriptor pipeKeptOpen_;
   std::string received_;
 };
 

@@ -1,6 +1,7 @@
 // What the desktop and the headless host do alike.
 #pragma once
 
+#include <atomic>
 #include <utility>
 
 #include "host/common/bundled_assets.h"
@@ -16,12 +17,18 @@ class HostBase : public Host {
   JsonStore& store() override { return store_; }
 
   void Post(std::function<void()> work) override { work_.Post(std::move(work)); }
-  void RunPostedWork() override { work_.RunPosted(); }
+  bool RunPostedWork() override { return work_.RunPosted(); }
+
+  /// The main thread sleeps until something is due, and is not stuck meanwhile. Any thread may ask.
+  bool IsResting() const { return resting_; }
 
  protected:
   explicit HostBase(std::shared_ptr<Files> dataFiles) : store_(std::move(dataFiles)) {}
 
+  void SetResting(bool resting) { resting_ = resting; }
+
  private:
+  std::atomic<bool> resting_ = false;
   BundledAssets assets_;
   JsonStore store_;
   WorkQueue work_;

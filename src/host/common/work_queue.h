@@ -15,14 +15,15 @@ class WorkQueue {
     waiting_.push_back(std::move(work));
   }
 
-  /// Work that is posted meanwhile waits for the next call.
-  void RunPosted() {
+  /// Work that is posted meanwhile waits for the next call. Says whether there was any.
+  bool RunPosted() {
     std::vector<std::function<void()>> due;
     {
       const std::lock_guard lock(mutex_);
       due.swap(waiting_);
     }
     for (const auto& work : due) work();
+    return !due.empty();
   }
 
  private:

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/eventfd.h>
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <random>
-#include <thread>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -14,10 +16,14 @@
 namespace recollect {
 namespace {
 
-constexpr double kStillAfterSeconds = 1;
 constexpr int kSmallestOwnMapping = 128 * 1024;
-constexpr int kStillExtraMilliseconds = 25;
-constexpr int kMinimisedExtraMilliseconds = 200;
+constexpr int kWaitForEver = -1;
+
+/// Rounded up, so that what is due is due when the wait is over.
+int Milliseconds(double seconds) {
+  if (!std::isfinite(seconds) || seconds * 1000 >= INT_MAX) return kWaitForEver;
+  return static_cast<int>(std::ceil(seconds * 1000));
+}
 
 }  // namespace
 
@@ -27,14 +33,24 @@ DesktopHost::DesktopHost(const Options& options, DataFolder& folder)
       launchLink_(options.link),
       seed_(std::random_device()()),
       window_(assets(), options.size),
-      speaker_(assets()) {
+      speaker_(assets()),
+      wakeEvent_(SDL_RegisterEvents(1)),
+      stopWatching_(eventfd(0, EFD_CLOEXEC)) {
   // Left to itself, the allocator raises this limit and then keeps the memory of freed pictures.
   mallopt(M_MMAP_THRESHOLD, kSmallestOwnMapping);
+  if (stopWatching_) launchWatcher_ = std::thread([this] { WatchLaunches(); });
+}
+
+DesktopHost::~DesktopHost() {
+  if (!launchWatcher_.joinable()) return;
+  const std::uint64_t stop = 1;
+  if (write(*stopWatching_, &stop, sizeof stop) == sizeof stop) launchWatcher_.join();
+  if (launchWatcher_.joinable()) launchWatcher_.detach();
 }
 
 std::vector<HostEvent> DesktopHost::TakeEvents() {
   std::vector<HostEvent> events = TakeWindowEvents(window_);
-  for (std::string& link : folder_.TakeLaunches()) {
+  for (std::string& link : std::exchange(launches_, {})) {
     window_.Raise();
     if (!link.empty()) events.push_back({.kind = HostEvent::Kind::Link, .link = std::move(link)});
   }
@@ -42,29 +58,49 @@ std::vector<HostEvent> DesktopHost::TakeEvents() {
   return events;
 }
 
+void DesktopHost::Post(std::function<void()> work) {
+  HostBase::Post(std::move(work));
+  SDL_Event wake{};
+  wake.type = wakeEvent_;
+  SDL_PushEvent(&wake);
+}
+
+void DesktopHost::WatchLaunches() {
+  while (folder_.AwaitLaunch(*stopWatching_)) {
+    std::vector<std::string> links = folder_.TakeLaunches();
+    if (links.empty()) continue;
+    Post([this, links = std::move(links)]() mutable {
+      for (std::string& link : links) launches_.push_back(std::move(link));
+    });
+  }
+}
+
 void DesktopHost::Run(Engine& engine) {
   engine.Launch();
   engine.RunFrame();
   LogInfo("The first frame is on the screen");
   while (!engine.HasQuit()) {
-    WaitForNextFrame(engine.IsIdle());
+    WaitForNextFrame(engine);
     engine.RunFrame();
   }
 }
 
-void DesktopHost::WaitForNextFrame(bool lastFrameWasIdle) {
+void DesktopHost::WaitForNextFrame(Engine& engine) {
   const int wanted = window_.targetFrameRate();
   const int rate = wanted > 0 ? std::min(wanted, window_.RefreshRate()) : window_.RefreshRate();
   const double now = clock_.RealSeconds();
   frameDueAt_ = std::max(now, frameDueAt_ + 1.0 / rate);
-  std::this_thread::sleep_for(std::chrono::duration<double>(frameDueAt_ - now));
-
-  if (!lastFrameWasIdle) lastBusyAt_ = now;
-  if (window_.minimised || now - lastBusyAt_ > kStillAfterSeconds) {
-    SDL_WaitEventTimeout(nullptr,
-                         window_.minimised ? kMinimisedExtraMilliseconds : kStillExtraMilliseconds);
-    frameDueAt_ = clock_.RealSeconds();
+  const double dueAt = engine.NextDueAt();
+  if (dueAt <= frameDueAt_) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(frameDueAt_ - now));
+    return;
   }
+  // Nothing moves until then: the speaker rests too, unless a sound is still to end.
+  const double soundEndsAt = now + speaker_.Rest();
+  SetResting(true);
+  SDL_WaitEventTimeout(nullptr, Milliseconds(std::min(dueAt, soundEndsAt) - now));
+  SetResting(false);
+  frameDueAt_ = clock_.RealSeconds();
 }
 
 }  // namespace recollect

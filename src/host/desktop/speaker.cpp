@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "engine/log.h"
@@ -31,6 +32,36 @@ bool HasEnded(ALuint source) {
   alGetSourcei(source, AL_SOURCE_STATE, &state);
   return state == AL_STOPPED;
 }
+
+bool Loops(ALuint source) {
+  ALint looping = AL_FALSE;
+  alGetSourcei(source, AL_LOOPING, &looping);
+  return looping == AL_TRUE;
+}
+
+ALfloat PropertyOf(ALuint source, ALenum property) {
+  ALfloat value = 0;
+  alGetSourcef(source, property, &value);
+  return value;
+}
+
+/// Of the sound that the voice plays, in seconds at its own pitch.
+double SecondsLong(ALuint source) {
+  ALint buffer = 0;
+  alGetSourcei(source, AL_BUFFER, &buffer);
+  ALint bytes = 0;
+  ALint channels = 1;
+  ALint bits = 16;
+  ALint frequency = 0;
+  alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &bytes);
+  alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
+  alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &bits);
+  alGetBufferi(static_cast<ALuint>(buffer), AL_FREQUENCY, &frequency);
+  const double frames = static_cast<double>(bytes) / std::max(1, channels * bits / 8);
+  return frequency > 0 ? frames / frequency : 0;
+}
+
+ALfloat Pitch(ALuint source) { return std::max(kLowestPitch, PropertyOf(source, AL_PITCH)); }
 
 }  // namespace
 
@@ -81,6 +112,7 @@ VoiceId Speaker::Play(std::string_view sound, const VoiceSettings& settings, flo
   const ALuint buffer = connection_ ? BufferOf(sound) : 0;
   if (buffer == 0) return 0;
   ReleaseEndedVoices();
+  Wake();
   ALuint source = 0;
   alGenSources(1, &source);
   if (source == 0) return 0;
@@ -98,6 +130,7 @@ void Speaker::Adjust(VoiceId voice, const VoiceSettings& settings) {
   alSourcef(found->second, AL_GAIN, std::max(0.0f, settings.gain));
   alSourcef(found->second, AL_PITCH, std::max(kLowestPitch, settings.pitch));
   alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  if (settings.gain > 0) Wake();
 }
 
 void Speaker::Stop(VoiceId voice) {
@@ -115,6 +148,46 @@ void Speaker::SetPaused(bool paused) {
   ReleaseEndedVoices();
   for (const auto& [voice, source] : sources_) (paused ? alSourcePause : alSourcePlay)(source);
   // A paused device mixes nothing, not even silence, so a game that is away costs no processor.
+  Wake();
+  PauseDevice(paused);
+}
+
+double Speaker::Rest() {
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  if (!connection_ || !connection_->canPause || paused_ || restingSince_) return kNone;
+  ReleaseEndedVoices();
+  double lastEnd = 0;
+  for (const auto& [voice, source] : sources_) {
+    if (!Loops(source)) {
+      // It may be muted, but the game can still ask whether it has ended.
+      const double left = (SecondsLong(source) - PropertyOf(source, AL_SEC_OFFSET)) / Pitch(source);
+      lastEnd = std::max(lastEnd, left);
+    } else if (PropertyOf(source, AL_GAIN) > 0) {
+      return kNone;
+    }
+  }
+  if (lastEnd > 0) return lastEnd;
+  restingSince_ = std::chrono::steady_clock::now();
+  PauseDevice(true);
+  return kNone;
+}
+
+void Speaker::Wake() {
+  if (!restingSince_) return;
+  const double rested =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - *restingSince_).count();
+  restingSince_.reset();
+  for (const auto& [voice, source] : sources_) {
+    const double length = SecondsLong(source);
+    if (length <= 0) continue;
+    const double offset =
+        std::fmod(PropertyOf(source, AL_SEC_OFFSET) + rested * Pitch(source), length);
+    alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(offset));
+  }
+  if (!paused_) PauseDevice(false);
+}
+
+void Speaker::PauseDevice(bool paused) {
   if (connection_ && connection_->canPause) {
     (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(connection_->device);
   }

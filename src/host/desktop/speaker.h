@@ -1,9 +1,11 @@
 // Plays the bundled sounds through OpenAL. Without a sound device it warns once and stays silent.
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ class Speaker : public AudioDevice {
   bool IsPlaying(VoiceId voice) const override;
   void SetPaused(bool paused) override;
 
+  /// Pauses the device while it would mix only silence, until the next sound that can be heard:
+  /// music that loops counts, muted music does not. Says in how many seconds a sound that is still
+  /// to end will have ended, and infinity when there is none.
+  double Rest();
+
   /// The next stretch of the loopback output, in mono.
   std::vector<float> Listen(float seconds);
 
@@ -41,6 +48,9 @@ class Speaker : public AudioDevice {
   unsigned BufferOf(std::string_view sound);
   std::optional<Sound> Decode(const std::string& sound);
   void ReleaseEndedVoices();
+  /// Lets a resting device go on, as though muted loops had played on meanwhile.
+  void Wake();
+  void PauseDevice(bool paused);
 
   const BundledAssets& assets_;
   std::unique_ptr<Connection> connection_;  ///< Null without a device.
@@ -49,6 +59,7 @@ class Speaker : public AudioDevice {
   std::map<VoiceId, unsigned> sources_;
   VoiceId lastVoice_ = 0;
   bool paused_ = false;
+  std::optional<std::chrono::steady_clock::time_point> restingSince_;
 };
 
 }  // namespace recollect

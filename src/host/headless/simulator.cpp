@@ -98,6 +98,24 @@ void Simulator::StepFrames(int count) {
 
 void Simulator::Step(double seconds) { StepFrames(FramesIn(seconds)); }
 
+int Simulator::Rest(double seconds) {
+  Launch();
+  int frames = 0;
+  for (double left = seconds; !engine_->HasQuit(); ++frames) {
+    // No sooner than the next frame of the screen.
+    const double wait =
+        std::max(engine_->NextDueAt() - host_->clock().RealSeconds(), 1.0 / kFramesPerSecond);
+    if (wait > left) {
+      host_->clock().Advance(left);
+      break;
+    }
+    host_->clock().Advance(wait);
+    left -= wait;
+    engine_->RunFrame();
+  }
+  return frames;
+}
+
 bool Simulator::StepUntil(const std::function<bool()>& done, double limitSeconds) {
   Launch();
   for (int framesLeft = FramesIn(limitSeconds); !done(); --framesLeft) {

@@ -55,6 +55,9 @@ class Simulator {
   std::function<void(const std::function<void()>& runFrame)> aroundFrame;
   /// Moves the date and real time on without running frames.
   void Skip(double seconds) { host_->clock().Advance(seconds); }
+  /// As the window spends a still moment: for that many seconds, runs a frame only when the engine
+  /// has one due, and else sleeps. Says how many frames it ran.
+  int Rest(double seconds);
 
   // Hands. Positions are pixels from the top left.
 

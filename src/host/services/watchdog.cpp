@@ -22,7 +22,7 @@ constexpr double kForcedStallFactor = 1.5;
 
 class Watchdog::Watcher {
  public:
-  Watcher(Host& host, Duration limit, std::function<void()> report)
+  Watcher(HostBase& host, Duration limit, std::function<void()> report)
       : host_(host),
         lookInterval_(limit / kLooksUntilStuck),
         report_(std::move(report)),
@@ -36,7 +36,10 @@ class Watchdog::Watcher {
     const auto answered = std::make_shared<std::atomic<bool>>(true);
     int looks = 0;
     while (!stop.stop_requested()) {
-      if (answered->exchange(false)) {
+      if (host_.IsResting()) {
+        // A main thread that sleeps until something is due is not stuck, and need not be woken.
+        looks = 0;
+      } else if (answered->exchange(false)) {
         looks = 0;
         host_.Post([answered] { *answered = true; });
       } else if (++looks == kLooksUntilStuck) {
@@ -46,13 +49,14 @@ class Watchdog::Watcher {
     }
   }
 
-  Host& host_;
+  HostBase& host_;
   Duration lookInterval_;
   std::function<void()> report_;
   std::jthread thread_;
 };
 
-Watchdog::Watchdog(Host& host, double stuckSeconds) : host_(host), stuckSeconds_(stuckSeconds) {}
+Watchdog::Watchdog(HostBase& host, double stuckSeconds)
+    : host_(host), stuckSeconds_(stuckSeconds) {}
 
 Watchdog::~Watchdog() = default;
 

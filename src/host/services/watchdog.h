@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/host.h"
+#include "host/common/host_base.h"
 #include "platform/not_responding_detector.h"
 
 namespace recollect {
@@ -13,7 +13,7 @@ class Watchdog : public NotRespondingDetector {
   static constexpr double kStuckSeconds = 5;
 
   /// With a limit of 0 it never watches: for a host whose frames run only on command.
-  Watchdog(Host& host, double stuckSeconds);
+  Watchdog(HostBase& host, double stuckSeconds);
   ~Watchdog() override;
 
   void Create(Listener listener) override { listener_ = std::move(listener); }
@@ -23,7 +23,7 @@ class Watchdog : public NotRespondingDetector {
  private:
   class Watcher;
 
-  Host& host_;
+  HostBase& host_;
   double stuckSeconds_;
   Listener listener_;
   std::unique_ptr<Watcher> watcher_;

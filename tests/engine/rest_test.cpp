@@ -1,0 +1,129 @@
+// A still screen sleeps: the engine asks for no frame before the next thing that is due, and each
+// kind of wait still ends on time, in game time as well as in real time.
+#include "engine/animator.h"
+#include "engine/scroll_view.h"
+#include "support/harness.h"
+
+namespace recollect {
+namespace {
+
+class RestTest : public EngineTest {
+ public:
+  RestTest() {
+    owner = Stage().AddChild("Owner").Add<Component>();
+    StepFrames(3);
+  }
+
+  /// Notes the game time and the real time at which it is called.
+  std::function<void()> Mark() {
+    return [this] { marks.push_back({GameTime(), RealTime()}); };
+  }
+  Routine MarkAfter(Wait wait) {
+    co_await wait;
+    Mark()();
+  }
+
+  struct Moment {
+    float game = 0;
+    float real = 0;
+  };
+  Ref<Component> owner;
+  std::vector<Moment> marks;
+};
+
+TEST_F(RestTest, AStillScreenAsksForNoFrame) {
+  EXPECT_EQ(Rest(3600), 0);
+  EXPECT_TRUE(std::isinf(engine().NextDueAt()));
+}
+
+struct DueCase {
+  const char* name;
+  float seconds;
+  std::function<void(RestTest&, Component&, std::function<void()>)> start;
+  bool everyFrame = false;  ///< It moves something meanwhile.
+};
+
+TEST_F(RestTest, EachKindOfWaitWakesAStillScreenOnTime) {
+  const std::vector<DueCase> cases{
+      {"a routine in game time", 2.5f,
+       [](RestTest& test, Component& each, auto) {
+         each.StartRoutine(test.MarkAfter(Seconds(2.5f)));
+       }},
+      {"a routine in game time, longer than a frame may leap", 100,
+       [](RestTest& test, Component& each, auto) {
+         each.StartRoutine(test.MarkAfter(Seconds(100)));
+       }},
+      {"a routine in real time", 2.5f,
+       [](RestTest& test, Component& each, auto) {
+         each.StartRoutine(test.MarkAfter(RealSeconds(2.5f)));
+       }},
+      {"a delayed call", 2.5f,
+       [](RestTest&, Component& each, auto mark) { each.CallLater(2.5f, mark); }},
+      {"a tween that waits and then moves", 2.5f,
+       [](RestTest&, Component& each, auto mark) {
+         each.StartTween().Wait(2.5f).Call(mark).Move(each.node(), {10, 0}, 1);
+       }},
+      {"a looping tween", 2.5f,
+       [](RestTest&, Component& each, auto mark) {
+         each.StartTween().Wait(2.5f).Call(mark).Loop();
+       }},
+      {"a clip", 2.5f,
+       [](RestTest&, Component& each, auto mark) {
+         each.node().Add<Animator>().AddClip("Swing").At(2.5f, each, mark).Lasting(3);
+         each.node().Get<Animator>()->Play("Swing");
+       },
+       true},
+  };
+  for (const DueCase& due : cases) {
+    SCOPED_TRACE(due.name);
+    marks.clear();
+    Component& waiter = Stage().AddChild("Each").Add<Component>();
+    const float gameStart = GameTime();
+    const float realStart = RealTime();
+    due.start(*this, waiter, Mark());
+    const float waitSeconds = due.seconds - 0.1f;
+    const int frames = Rest(waitSeconds);
+    if (due.everyFrame) {
+      EXPECT_NEAR(frames, waitSeconds * kFramesPerSecond, 2);
+    } else {
+      EXPECT_LE(frames, 2);  // The frames that started it.
+    }
+    EXPECT_TRUE(marks.empty());
+    Rest(0.2);
+    ASSERT_FALSE(marks.empty());
+    // At most a frame late, in either clock: game time runs on while the screen sleeps.
+    constexpr double kAFrame = 1.01 / kFramesPerSecond;
+    EXPECT_NEAR(marks.front().game - gameStart, due.seconds, kAFrame);
+    EXPECT_NEAR(marks.front().real - realStart, due.seconds, kAFrame);
+    waiter.node().Destroy();
+    StepFrames(2);
+  }
+}
+
+TEST_F(RestTest, APauseStopsTheWaitsAndInputWakesAtOnce) {
+  owner->StartRoutine(MarkAfter(Seconds(2)));
+  Pause();
+  EXPECT_LE(Rest(600), 1);
+  EXPECT_TRUE(marks.empty());
+  Resume();
+  EXPECT_LE(Rest(1.9), 2);
+  EXPECT_TRUE(marks.empty());
+  Rest(0.2);
+  EXPECT_EQ(marks.size(), 1u);
+}
+
+TEST_F(RestTest, AComponentThatNeedsEveryFrameKeepsTheScreenAwakeUntilItRests) {
+  Node& view = Stage().AddChild("View").Centre({200, 300});
+  view.Add<ScrollView>(view.AddChild("Content").DockTop(900));
+  StepFrames(2);
+  EXPECT_EQ(Rest(10), 0);
+
+  Drag(CentreOf("View"), CentreOf("View") - Vec2{0, 150});
+  const int gliding = Rest(10);
+  EXPECT_GT(gliding, 2);
+  EXPECT_LT(gliding, 10 * kFramesPerSecond);
+  EXPECT_EQ(Rest(10), 0);
+}
+
+}  // namespace
+}  // namespace recollect
