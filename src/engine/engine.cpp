@@ -49,10 +49,13 @@ void Engine::RunFrame() {
   stage_.FitTo(host_.display().PixelSize());
   if (frame_ == 1) stage_.ReportPause(false);
 
-  quiet_ = !host_.RunPostedWork();
+  // A change between frames, or a new size, came from outside as well.
+  woken_ = stage_.version() != versionBefore;
+  woken_ |= host_.RunPostedWork();
   input_.CancelIfTargetLeft();
   const std::vector<HostEvent> events = host_.TakeEvents();
-  quiet_ &= events.empty();
+  woken_ |= !events.empty();
+  quiet_ = !woken_;
   for (const HostEvent& event : events) Handle(event);
   RefreshPause();
   stage_.Settle();

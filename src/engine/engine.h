@@ -39,6 +39,8 @@ class Engine {
   /// always followed by another. The next frame may cover the whole wait in game time, so that a
   /// host may sleep through it.
   double NextDueAt();
+  /// The last frame had an event or posted work to answer, so it may have come before its due time.
+  bool WasWoken() const { return woken_; }
   /// The host's real time at the start of the last frame.
   double frameRealTime() const { return lastRealTime_; }
 
@@ -102,6 +104,7 @@ class Engine {
   bool focused_ = true;
   bool idle_ = false;
   bool quiet_ = false;  ///< Nothing at all happened in the last frame.
+  bool woken_ = false;
   double restSeconds_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log.h"
 #include "engine/scroll_view.h"
 
 namespace recollect {
@@ -87,11 +88,17 @@ void Simulator::Send(HostEvent event) {
 void Simulator::StepFrames(int count) {
   Launch();
   for (; count > 0 && !engine_->HasQuit(); --count) {
+    // The window would sleep until then: a frame before it must find nothing to show.
+    const double dueAt = engine_->NextDueAt();
     host_->clock().Advance(1.0 / kFramesPerSecond);
     if (aroundFrame) {
       aroundFrame([this] { engine_->RunFrame(); });
     } else {
       engine_->RunFrame();
+    }
+    if (host_->clock().RealSeconds() < dueAt && !engine_->WasWoken() && !engine_->IsIdle()) {
+      LogError("The screen changed {:.3f} s before the engine said that anything was due",
+               dueAt - host_->clock().RealSeconds());
     }
   }
 }
