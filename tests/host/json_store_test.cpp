@@ -1,8 +1,9 @@
 #include "host/common/json_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
-#include <filesystem>
+#include <csignal>
 #include <limits>
 
 #include "host/common/temporary_folder.h"
@@ -153,16 +154,37 @@ TEST_F(JsonStoreTest, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
   EXPECT_EQ(files->contents["prefs.json"], "{");
 }
 
+/// While it lives, every write of the process stops short at a few bytes, as on a full disk.
+class ShortWrites {
+ public:
+  ShortWrites() : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit few{kBytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &few);
+  }
+  ~ShortWrites() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+
+ private:
+  static constexpr rlim_t kBytes = 10;
+  rlimit before_{};
+  void (*signal_)(int);
+};
+
 TEST_F(JsonStoreTest, AReallyFullDiskKeepsTheSavedFile) {
   const TemporaryFolder folder;
   const auto disk = std::make_shared<DiskFiles>(folder.path());
   JsonStore store(disk);
   store.SetInt("score", 1);
   store.Save();
-  std::filesystem::create_symlink("/dev/full", folder.path() + "/prefs.json.new");
   store.SetInt("score", 2);
-  ExpectError("No space left");
-  store.Save();
+  ExpectError("Cannot save prefs.json: File too large");
+  {
+    const ShortWrites full;
+    store.Save();
+  }
   EXPECT_EQ(JsonStore(disk).GetInt("score"), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "host/common/temporary_folder.h"
 #include "host/services/picture_header.h"
 #include "support/harness.h"
+#include "support/impostors.h"
 #include "support/loopback_server.h"
 
 namespace recollect {
@@ -117,6 +118,36 @@ TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoom) {
   cache.Write("new", "0123456789");
   EXPECT_FALSE(cache.Read("old"));
   EXPECT_TRUE(cache.Read("old but used") && cache.Read("new"));
+}
+
+TEST(DownloadCacheTest, WhatIsNotAFileOfItsOwnIsNeitherReadNorWrittenThrough) {
+  alarm(60);  // A read that waits for a writer would otherwise hang the tests.
+  const TemporaryFolder folder;
+  const std::string cached = folder.path() + "/images";
+  const std::string elsewhere = folder.path() + "/elsewhere";
+  const std::string name = DownloadCache::NameOf("url");
+  for (const std::string& planted : {name, name + ".new"}) {
+    for (const Impostor impostor : EveryImpostor()) {
+      SCOPED_TRACE(fmt::format("{} at {}", NameOf(impostor), planted));
+      std::filesystem::remove_all(cached);
+      std::filesystem::create_directory(cached);
+      ASSERT_FALSE(DiskFiles(folder.path()).Write("elsewhere", "not the game's"));
+      Plant(impostor, cached + "/" + planted, elsewhere);
+      const DownloadCache cache(cached, 1000);
+      const bool misplaced = planted == name && impostor != Impostor::SecondName;
+      if (misplaced) {
+        EXPECT_FALSE(cache.Read("url"));
+      }
+      // Nothing takes the place of a folder, so the download is not kept.
+      const bool kept = !misplaced || impostor != Impostor::Folder;
+      cache.Write("url", "picture");
+      EXPECT_EQ(cache.Read("url"), kept ? std::optional<std::string>("picture") : std::nullopt);
+      std::string untouched;
+      EXPECT_FALSE(DiskFiles(folder.path()).Read("elsewhere", untouched));
+      EXPECT_EQ(untouched, "not the game's");
+    }
+  }
+  alarm(0);
 }
 
 }  // namespace

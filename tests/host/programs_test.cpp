@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "host/common/bundled_assets.h"
 #include "host/common/data_folder.h"
 #include "host/common/files.h"
 #include "host/common/temporary_folder.h"
+#include "support/impostors.h"
 
 namespace recollect {
 namespace {
@@ -21,19 +23,23 @@ using testing::HasSubstr;
 
 class ProgramsTest : public testing::Test {
  protected:
-  /// Returns the exit status.
+  /// Returns the exit status: 137 when the program ran out of time and was killed.
   int Run(std::string_view command, std::string_view input = "") {
     DiskFiles files(scratch.path());
     files.Write("in", input);
-    const int status = std::system(
-        fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                    "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' '{1}'/../{2} <in >out 2>err",
-                    scratch.path(), AssetsFolder(), command)
-            .c_str());
+    const int status =
+        std::system(fmt::format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' timeout -s KILL {3} "
+                                "'{1}'/../{2} <in >out 2>err",
+                                scratch.path(), AssetsFolder(), command, kLongestRunSeconds)
+                        .c_str());
     files.Read("out", out);
     files.Read("err", err);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  /// Enough for the sanitizers; a program that waits for ever fails rather than hanging the tests.
+  static constexpr int kLongestRunSeconds = 120;
 
   static auto Lines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
@@ -90,6 +96,48 @@ TEST_F(ProgramsTest, TheDriverAnswersEachLineUntilItQuits) {
   std::string png;
   DiskFiles(scratch.path()).Read("a b.png", png);
   EXPECT_EQ(DecodePicture(png).value_or(Bitmap()).Size(), Vec2(300, 500));
+}
+
+TEST_F(ProgramsTest, WhateverStandsInAFilesPlaceTheGameStartsAndLosesNothing) {
+  namespace fs = std::filesystem;
+  const std::string data = scratch.path() + "/data";
+  const std::string elsewhere = scratch.path() + "/elsewhere";
+  const std::string progress = R"({"PC_Level_1": 3})";
+  // A save at launch goes through each draft; the tap on the daily challenge logs an event.
+  const std::string play = "step 10\nscreen\ntap 225 150\nstep 2\n";
+  for (const char* name : {"prefs.json", "prefs.json.bak", "prefs.json.new", "prefs.json.bak.new",
+                           "remote_values.json", "remote_values.json.new", "push_token",
+                           "push_token.new", "analytics.jsonl", "attribution.jsonl"}) {
+    for (const Impostor impostor : EveryImpostor()) {
+      SCOPED_TRACE(fmt::format("{} at {}", NameOf(impostor), name));
+      const bool atTheStore = name == std::string_view("prefs.json");
+      fs::remove_all(data);
+      fs::create_directory(data);
+      DiskFiles files(data);
+      ASSERT_FALSE(files.Write("prefs.json.bak", progress));
+      if (!atTheStore) {
+        ASSERT_FALSE(files.Write("prefs.json", progress));
+      }
+      ASSERT_FALSE(DiskFiles(scratch.path()).Write("elsewhere", "not the game's"));
+      Plant(impostor, data + "/" + name, elsewhere);
+
+      EXPECT_EQ(Run("recollect-drive --data-dir data", play), 0) << err;
+      EXPECT_THAT(out, HasSubstr(R"("scene":"Menu")"));
+      // Nor may the test wait on what the game left there.
+      const bool saveIsAFile = fs::is_regular_file(fs::symlink_status(data + "/prefs.json"));
+      EXPECT_TRUE(saveIsAFile);
+      std::string saved;
+      if (saveIsAFile) {
+        files.Read("prefs.json", saved);
+      }
+      EXPECT_THAT(saved, HasSubstr(R"("PC_Level_1": 3)"));
+      EXPECT_EQ(files.Exists("prefs.json.damaged"), atTheStore);
+      EXPECT_EQ(err.find("Setting prefs.json aside") != std::string::npos, atTheStore) << err;
+      std::string untouched;
+      DiskFiles(scratch.path()).Read("elsewhere", untouched);
+      EXPECT_EQ(untouched, "not the game's");
+    }
+  }
 }
 
 }  // namespace

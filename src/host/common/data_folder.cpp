@@ -1,6 +1,5 @@
 #include "host/common/data_folder.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +14,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "host/common/open_file.h"
 
 namespace recollect {
 namespace {
@@ -23,12 +23,6 @@ constexpr mode_t kOwnerOnly = 0600;
 /// An owner that is just starting or ending has no pipe for a moment.
 constexpr int kHandOverTries = 100;
 constexpr std::chrono::milliseconds kHandOverPause{30};
-
-bool IsOwnPipe(const Descriptor& pipe) {
-  struct stat status {};
-  return pipe && fstat(*pipe, &status) == 0 && S_ISFIFO(status.st_mode) &&
-         status.st_uid == geteuid();
-}
 
 }  // namespace
 
@@ -43,10 +37,11 @@ std::string DataFolder::DefaultPath() {
 DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
   std::error_code error;
   std::filesystem::create_directories(path_, error);
-  folder_ = Descriptor(open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  std::error_code openError;
+  folder_ = OpenFile(path_, Opening::Folder, openError);
   if (!folder_) {
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", path_,
-                                         error ? error.message() : std::strerror(errno)));
+                                         (error ? error : openError).message()));
   }
 }
 
@@ -62,15 +57,17 @@ bool DataFolder::TryToOwn() {
   const std::string pipe = PipePath();
   std::error_code ignored;
   if (std::filesystem::is_fifo(pipe, ignored)) unlink(pipe.c_str());  // Left by a crash.
+  std::error_code error;
   if (mkfifo(pipe.c_str(), kOwnerOnly) == 0) {
-    pipe_ = Descriptor(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    pipe_ = OpenFile(pipe, Opening::ReadPipe, error);
+  } else {
+    error = {errno, std::generic_category()};
   }
-  if (!IsOwnPipe(pipe_)) {
-    LogWarning("Links cannot reach the running game: {}: {}", pipe, std::strerror(errno));
-    pipe_ = Descriptor();
+  if (!pipe_) {
+    LogWarning("Links cannot reach the running game: {}: {}", pipe, error.message());
     return true;
   }
-  pipeKeptOpen_ = Descriptor(open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  pipeKeptOpen_ = OpenFile(pipe, Opening::WritePipe, error);
   return true;
 }
 
@@ -84,9 +81,10 @@ bool DataFolder::OwnOrHandOver(std::string_view link) {
 }
 
 bool DataFolder::TryToHandOver(std::string_view link) const {
-  const Descriptor pipe(open(PipePath().c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  std::error_code ignored;
+  const Descriptor pipe = OpenFile(PipePath(), Opening::WritePipe, ignored);
   const std::string message = std::string(link) + '\0';
-  return IsOwnPipe(pipe) && write(*pipe, message.data(), message.size()) == std::ssize(message);
+  return pipe && write(*pipe, message.data(), message.size()) == std::ssize(message);
 }
 
 std::vector<std::string> DataFolder::TakeLaunches() {

@@ -1,17 +1,14 @@
 #include "host/common/files.h"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 
-#include "host/common/descriptor.h"
+#include "host/common/open_file.h"
 
 namespace recollect {
 namespace {
-
-constexpr mode_t kOwnerOnly = 0600;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 std::error_code NoSuchFile() { return make_error_code(std::errc::no_such_file_or_directory); }
@@ -27,36 +24,36 @@ std::error_code Files::Replace(const std::string& name, std::string_view content
 }
 
 bool DiskFiles::Exists(const std::string& name) const {
-  return access(PathOf(name).c_str(), F_OK) == 0;
+  const std::string path = PathOf(name);
+  struct stat status {};
+  const int found =
+      links_ == Links::Followed ? stat(path.c_str(), &status) : lstat(path.c_str(), &status);
+  return found == 0;
 }
 
 std::error_code DiskFiles::Read(const std::string& name, std::string& content) const {
-  const Descriptor file(open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file) return LastError();
-  content.clear();
-  std::array<char, 16384> block;
-  while (const ssize_t count = read(*file, block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) return LastError();
-    if (count > 0) content.append(block.data(), count);
-  }
-  return {};
+  std::error_code error;
+  const Descriptor file = OpenFile(
+      PathOf(name), links_ == Links::Followed ? Opening::ReadThroughLinks : Opening::Read, error);
+  return file ? ReadAll(file, content) : error;
 }
 
 std::error_code DiskFiles::Write(const std::string& name, std::string_view content) {
-  const Descriptor file(
-      open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly));
-  if (!file) return LastError();
-  while (!content.empty()) {
-    const ssize_t count = write(*file, content.data(), content.size());
-    if (count < 0 && errno != EINTR) return LastError();
-    if (count > 0) content.remove_prefix(count);
-  }
-  return {};
+  std::error_code error;
+  const Descriptor file = OpenFile(PathOf(name), Opening::Create, error);
+  return file ? WriteAll(file, content) : error;
 }
 
 std::error_code DiskFiles::Sync(const std::string& name) {
-  const Descriptor file(open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC));
-  return file && fsync(*file) == 0 ? std::error_code() : LastError();
+  std::error_code error;
+  const Descriptor file = OpenFile(PathOf(name), Opening::Read, error);
+  return file && fsync(*file) != 0 ? LastError() : error;
+}
+
+std::error_code DiskFiles::SyncFolder() {
+  std::error_code error;
+  const Descriptor folder = OpenFile(folder_, Opening::Folder, error);
+  return folder && fsync(*folder) != 0 ? LastError() : error;
 }
 
 std::error_code DiskFiles::Rename(const std::string& from, const std::string& to) {

@@ -1,4 +1,5 @@
 // The few file operations that a safe save is made of, so that each can be made to fail in a test.
+// On disk they open files as `OpenFile` does.
 #pragma once
 
 #include <functional>
@@ -27,19 +28,24 @@ class Files {
 
 class DiskFiles : public Files {
  public:
-  explicit DiskFiles(std::string folder) : folder_(std::move(folder)) {}
+  /// Whether a link in a file's place is read through. It never is for a file of the data folder.
+  enum class Links { Refused, Followed };
+
+  explicit DiskFiles(std::string folder, Links links = Links::Refused)
+      : folder_(std::move(folder)), links_(links) {}
 
   bool Exists(const std::string& name) const override;
   std::error_code Read(const std::string& name, std::string& content) const override;
   std::error_code Write(const std::string& name, std::string_view content) override;
   std::error_code Sync(const std::string& name) override;
   std::error_code Rename(const std::string& from, const std::string& to) override;
-  std::error_code SyncFolder() override { return Sync("."); }
+  std::error_code SyncFolder() override;
 
  private:
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
   std::string folder_;
+  Links links_;
 };
 
 class MemoryFiles : public Files {

@@ -1,10 +1,10 @@
 #include "host/services/event_log.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
+#include "host/common/open_file.h"
 
 namespace recollect {
 
@@ -18,13 +18,14 @@ void EventLog::Append(const std::string& event, const std::vector<EventParameter
   const std::string line = record.dump(-1, ' ', false, Document::error_handler_t::replace) + '\n';
 
   std::error_code error;
-  const auto size = std::filesystem::file_size(path_, error);
-  if (!error && size + line.size() > kMaxBytes) std::filesystem::rename(path_, path_ + ".1", error);
-
-  std::ofstream file(path_, std::ios::app);
-  file << line << std::flush;
-  if (!file && !failing_) LogWarning("Cannot write to {}", path_);
-  failing_ = !file;
+  Descriptor file = OpenFile(path_, Opening::Append, error);
+  if (file && SizeOf(file) + line.size() > kMaxBytes &&
+      std::rename(path_.c_str(), (path_ + ".1").c_str()) == 0) {
+    file = OpenFile(path_, Opening::Append, error);
+  }
+  if (file) error = WriteAll(file, line);
+  if (error && !failing_) LogWarning("Cannot write to {}: {}", path_, error.message());
+  failing_ = static_cast<bool>(error);
 }
 
 }  // namespace recollect

@@ -1,11 +1,11 @@
 #include "host/services/local_remote_config.h"
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 #include "engine/web_link.h"
 #include "foundation/json.h"
+#include "host/common/open_file.h"
 
 namespace recollect {
 namespace {
@@ -56,15 +56,14 @@ void LocalRemoteConfig::FetchAndActivate(Done done) {
 }
 
 HttpResponse LocalRemoteConfig::ReadSourceFile() const {
-  const std::filesystem::path path(source_);
   HttpResponse file;
   std::error_code error;
-  // Only a regular file has a size, so a pipe or a device is never opened.
-  const auto size = std::filesystem::file_size(path, error);
-  if (!error && size > Json::kMaxBytes) error = std::make_error_code(std::errc::file_too_large);
-  if (!error)
-    error = DiskFiles(path.has_parent_path() ? path.parent_path() : ".")
-                .Read(path.filename(), file.body);
+  // The player names this file, so a link to it is followed.
+  const Descriptor source = OpenFile(source_, Opening::ReadThroughLinks, error);
+  if (source && SizeOf(source) > Json::kMaxBytes) {
+    error = std::make_error_code(std::errc::file_too_large);
+  }
+  if (!error) error = ReadAll(source, file.body);
   if (error) file.error = source_ + ": " + error.message();
   return file;
 }

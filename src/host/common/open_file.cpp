@@ -1,0 +1,128 @@
+#include "host/common/open_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+
+namespace recollect {
+namespace {
+
+constexpr mode_t kOwnerOnly = 0600;
+
+enum class Kind { File = 1, OwnPipe };
+
+class KindCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file kind"; }
+  std::string message(int kind) const override {
+    return kind == static_cast<int>(Kind::File) ? "not a regular file"
+                                                : "not a named pipe of this user's";
+  }
+};
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+std::error_code NotA(Kind kind) {
+  static const KindCategory category;
+  return {static_cast<int>(kind), category};
+}
+
+/// Appending to a file that has a second name elsewhere would change that one too.
+bool IsOwnFile(const struct stat& status, Opening opening) {
+  return S_ISREG(status.st_mode) && (opening != Opening::Append || status.st_nlink == 1);
+}
+
+bool IsPipe(Opening opening) {
+  return opening == Opening::ReadPipe || opening == Opening::WritePipe;
+}
+
+bool IsOwnPipe(const struct stat& status) {
+  return S_ISFIFO(status.st_mode) && status.st_uid == geteuid();
+}
+
+/// Removes whatever stands at `path`, but a folder only when it is empty.
+void ClearTheWay(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && errno == EISDIR) rmdir(path.c_str());
+}
+
+/// Whether what stands at `path` is something other than one of our files.
+bool IsInTheWay(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && !IsOwnFile(status, Opening::Append);
+}
+
+int FlagsOf(Opening opening) {
+  constexpr int kEvery = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  switch (opening) {
+    case Opening::Read: return kEvery | O_RDONLY | O_NOFOLLOW;
+    case Opening::ReadThroughLinks: return kEvery | O_RDONLY;
+    case Opening::Create: return kEvery | O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    case Opening::Append: return kEvery | O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
+    case Opening::ReadPipe: return kEvery | O_RDONLY | O_NOFOLLOW;
+    case Opening::WritePipe: return kEvery | O_WRONLY | O_NOFOLLOW;
+    case Opening::Folder: return O_CLOEXEC | O_RDONLY | O_DIRECTORY;
+  }
+  return -1;
+}
+
+std::error_code MakeBlocking(const Descriptor& file) {
+  const int flags = fcntl(*file, F_GETFL);
+  return flags >= 0 && fcntl(*file, F_SETFL, flags & ~O_NONBLOCK) == 0 ? std::error_code()
+                                                                       : LastError();
+}
+
+/// Leaves a regular file blocking, and a pipe as its reader or writer expects it.
+std::error_code CheckKind(const Descriptor& file, Opening opening) {
+  struct stat status {};
+  if (fstat(*file, &status) != 0) return LastError();
+  switch (opening) {
+    case Opening::Folder: return {};  // O_DIRECTORY has seen to it, and a folder never blocks.
+    case Opening::ReadPipe:
+    case Opening::WritePipe: return IsOwnPipe(status) ? std::error_code() : NotA(Kind::OwnPipe);
+    default: return IsOwnFile(status, opening) ? MakeBlocking(file) : NotA(Kind::File);
+  }
+}
+
+}  // namespace
+
+Descriptor OpenFile(const std::string& path, Opening opening, std::error_code& error) {
+  if (opening == Opening::Create || (opening == Opening::Append && IsInTheWay(path))) {
+    ClearTheWay(path);
+  }
+  Descriptor file(open(path.c_str(), FlagsOf(opening), kOwnerOnly));
+  if (!file) {
+    // Only O_NOFOLLOW meeting a link says ELOOP.
+    error = errno == ELOOP ? NotA(IsPipe(opening) ? Kind::OwnPipe : Kind::File) : LastError();
+    return file;
+  }
+  error = CheckKind(file, opening);
+  return error ? Descriptor() : std::move(file);
+}
+
+std::uint64_t SizeOf(const Descriptor& file) {
+  struct stat status {};
+  return fstat(*file, &status) == 0 ? status.st_size : 0;
+}
+
+std::error_code ReadAll(const Descriptor& file, std::string& content) {
+  content.clear();
+  std::array<char, 16384> block;
+  while (const ssize_t count = read(*file, block.data(), block.size())) {
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) content.append(block.data(), count);
+  }
+  return {};
+}
+
+std::error_code WriteAll(const Descriptor& file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t count = write(*file, content.data(), content.size());
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) content.remove_prefix(count);
+  }
+  return {};
+}
+
+}  // namespace recollect
