@@ -4,6 +4,7 @@
 
 #include "engine/canvas.h"
 #include "engine/graphic.h"
+#include "engine/image.h"
 #include "engine/pointer_target.h"
 #include "engine/stage.h"
 
@@ -22,8 +23,7 @@ bool Catches(const PlacedNode& placed, Vec2 point) {
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
   nodes_.clear();
-  const PlacedNode top{
-      .toPixels = stage_.CanvasToPixels(), .size = stage_.top().Size(), .clip = stage_.viewport()};
+  const PlacedNode top = Top();
   for (const auto& root : stage_.top().children_) Collect(*root, top);
   const auto isBehind = [](const PlacedNode& a, const PlacedNode& b) { return a.order < b.order; };
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), isBehind)) {
@@ -32,25 +32,60 @@ const std::vector<PlacedNode>& DrawOrder::Nodes() {
   return nodes_;
 }
 
-void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
-  if (!node.active_) return;
+PlacedNode DrawOrder::Top() const {
+  return {
+      .toPixels = stage_.CanvasToPixels(), .size = stage_.top().Size(), .clip = stage_.viewport()};
+}
+
+PlacedNode DrawOrder::Place(Node& node, const PlacedNode& parent) const {
   PlacedNode placed = parent;
   placed.node = &node;
-  placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
-  placed.target =
-      node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
   placed.toPixels = parent.toPixels * node.box_.TransformIn(parent.size);
   placed.size = node.box_.SizeIn(parent.size);
-  placed.opacity *= node.opacity_;
-  placed.takesPointer = parent.takesPointer && node.takesPointer_;
   if (node.canvas_) {
     placed.order = node.canvas_->order();
     placed.clip = stage_.viewport();
   }
   if (node.clips_) placed.clip = placed.clip.Intersection(placed.PixelRect());
+  return placed;
+}
+
+void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
+  if (!node.active_) return;
+  PlacedNode placed = Place(node, parent);
+  placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
+  placed.target =
+      node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
+  placed.opacity *= node.opacity_;
+  placed.takesPointer = parent.takesPointer && node.takesPointer_;
 
   if (placed.graphic || placed.target) nodes_.push_back(placed);
   for (const auto& child : node.children_) Collect(*child, placed);
+}
+
+void DrawOrder::PaintHiddenPictures(Node& node, DrawList& list) {
+  std::vector<Node*> fromTop;
+  Node* above = &node;
+  for (; above && above != &stage_.top(); above = above->parent()) fromTop.push_back(above);
+  if (!above) return;
+  PlacedNode placed = Top();
+  bool hidden = false;
+  for (auto each = fromTop.rbegin(); each + 1 != fromTop.rend(); ++each) {
+    placed = Place(**each, placed);
+    hidden = hidden || !(*each)->active_ || (*each)->opacity_ <= 0;
+  }
+  CollectHiddenPictures(node, placed, hidden, list);
+}
+
+void DrawOrder::CollectHiddenPictures(Node& node, const PlacedNode& parent, bool hidden,
+                                      DrawList& list) {
+  const PlacedNode placed = Place(node, parent);
+  hidden = hidden || !node.active_ || node.opacity_ <= 0;
+  if (auto* image = dynamic_cast<Image*>(node.graphic_); image && hidden) {
+    Painter painter(list, placed);
+    image->Paint(painter);
+  }
+  for (const auto& child : node.children_) CollectHiddenPictures(*child, placed, hidden, list);
 }
 
 PointerTarget* DrawOrder::HitTest(Vec2 pixel) {

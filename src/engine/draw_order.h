@@ -38,9 +38,16 @@ class DrawOrder {
   /// The topmost target under that pixel, or none.
   PointerTarget* HitTest(Vec2 pixel);
   void Paint(DrawList& list);
+  /// The pictures of that part of the tree that are hidden or transparent now, as they would be
+  /// drawn if all of it were shown and opaque: to be prepared before they are.
+  void PaintHiddenPictures(Node& node, DrawList& list);
 
  private:
+  PlacedNode Top() const;
+  /// Where a node ends up in its parent, whether it is shown or not.
+  PlacedNode Place(Node& node, const PlacedNode& parent) const;
   void Collect(Node& node, const PlacedNode& parent);
+  void CollectHiddenPictures(Node& node, const PlacedNode& parent, bool hidden, DrawList& list);
 
   Stage& stage_;
   std::vector<PlacedNode> nodes_;

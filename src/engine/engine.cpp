@@ -98,6 +98,14 @@ void Engine::Draw() {
   host_.display().Draw(drawList_);
 }
 
+void Engine::PrepareToShow(Node& node) {
+  if (!host_.display().WantsFrames()) return;
+  stage_.LayOutHidden(node);
+  DrawList soon;
+  drawOrder_.PaintHiddenPictures(node, soon);
+  host_.display().Prepare(soon);
+}
+
 void Engine::SetBackdrop(Color color) {
   drawList_.backdrop = color;
   stage_.MarkChanged();

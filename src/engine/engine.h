@@ -31,6 +31,10 @@ class Engine {
   void RunFrame();
   /// Draws now, changed or not.
   void Draw();
+  /// Has the host make the hidden pictures of that part of the tree ready in the background, at
+  /// the sizes that it would show them now: for what is shown a little later. What is in view is
+  /// made by the next frame anyway.
+  void PrepareToShow(Node& node);
   /// The last frame changed nothing that can be seen.
   bool IsIdle() const { return idle_; }
   /// The moment on the host's real clock when a frame will have something to do, unless an event

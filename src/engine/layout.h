@@ -16,6 +16,8 @@ class Layout : public Component {
   /// Brings the layout up to date now rather than in the frame's layout step; says whether it was
   /// out of date.
   bool Refresh();
+  /// It only places nodes, so that it may also be brought up to date while they are hidden.
+  virtual bool OnlyPlaces() const { return true; }
 
  protected:
   virtual void Arrange() = 0;
@@ -33,6 +35,8 @@ class Layout : public Component {
 class CustomLayout : public Layout {
  public:
   explicit CustomLayout(std::function<void(Vec2 size)> arrange) : arrange_(std::move(arrange)) {}
+  /// The function may do anything, and is called only in view.
+  bool OnlyPlaces() const override { return false; }
 
  private:
   void Arrange() override { arrange_(Room()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/layout.h"
@@ -97,6 +98,24 @@ void Stage::LayOut() {
     }
   }
   laidOutVersion_ = version_;
+}
+
+void Stage::LayOutHidden(Node& node) {
+  LayOut();
+  std::vector<Layout*> hidden;
+  const std::function<void(Node&)> collect = [&](Node& each) {
+    Layout* layout = each.layout_;
+    if (layout && layout->enabled() && !layout->IsActive() && layout->OnlyPlaces()) {
+      hidden.push_back(layout);
+    }
+    for (const auto& child : each.children_) collect(*child);
+  };
+  collect(node);
+  bool changed = true;
+  for (int pass = 0; changed && pass < kMostLayoutPasses; ++pass) {
+    changed = false;
+    for (Layout* layout : hidden) changed = layout->Refresh() || changed;
+  }
 }
 
 void Stage::Broadcast(const std::function<void(Component&)>& report) {

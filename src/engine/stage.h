@@ -35,6 +35,9 @@ class Stage {
   void FixedUpdate();
   void Animate();
   void LayOut();
+  /// Also brings up to date the layouts of that part of the tree that are out of the frame's
+  /// layout step only because something above them is hidden, and that do nothing but place.
+  void LayOutHidden(Node& node);
   void FreeDestroyedNodes() { destroyed_.clear(); }
   /// Real seconds from the start of the frame until a component has work for its steps: see
   /// `Component::SecondsUntilNextStep`.

@@ -86,6 +86,8 @@ class Display {
   virtual void Draw(const DrawList& list) = 0;
   /// Says that a picture is about to be needed, so that its first frame does not wait for it.
   virtual void Prepare(std::string_view spriteName) = 0;
+  /// The same for the pictures of items that are about to be drawn as they are in the list.
+  virtual void Prepare(const DrawList& soon) = 0;
 };
 
 }  // namespace recollect

@@ -1,5 +1,7 @@
 // Where things end up on the screen, and how texts are broken and fitted.
+#include "engine/engine.h"
 #include "engine/grid_layout.h"
+#include "engine/image.h"
 #include "engine/list_layout.h"
 #include "engine/shape.h"
 #include "engine/text.h"
@@ -48,6 +50,43 @@ TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenRest) {
   text.Set("one\ntwo");
   StepFrames();
   EXPECT_NEAR(column.Size().y, 44.4 + 10 + 40, 0.01);
+}
+
+TEST_F(LayoutTest, HiddenPicturesArePreparedWhereTheyWillBeDrawn) {
+  Node& panel = Stage().AddChild("Panel").Hide();
+  panel.Centre({200, 100}, {0, 50});
+  panel.Add<GridLayout>(Grid{.columns = 2, .cellSize = {50, 40}, .spacing = {10, 10}});
+  for (const char* name : {"a", "b", "c"}) panel.AddChild(name).Add<Image>(Sprite("icons/home"));
+  Node& faded = Stage().AddChild("Faded").Centre({60, 60}, {0, -150}).SetOpacity(0);
+  faded.Add<Image>(Sprite("icons/help"));
+  Stage().AddChild("Shown").Centre({60, 60}, {0, -250}).Add<Image>(Sprite("icons/back"));
+  StepFrames();
+
+  const auto pictures = [](const DrawList& list) {
+    std::vector<std::string> seen;
+    for (const DrawItem& item : list.items) {
+      const Transform& t = item.transform;
+      seen.push_back(fmt::format("{} {} {} {} {} {} {} {} {}", std::get<DrawSprite>(item.what).name,
+                                 t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y,
+                                 item.size.x, item.size.y));
+    }
+    return seen;
+  };
+  DrawList soon;
+  engine().stage().LayOutHidden(Stage());
+  engine().drawOrder().PaintHiddenPictures(Stage(), soon);
+  panel.Show();
+  faded.SetOpacity(1);
+  StepFrames();
+  DrawList drawn;
+  engine().drawOrder().Paint(drawn);
+
+  // What is in view already is left to the frame.
+  auto hidden = pictures(drawn);
+  ASSERT_EQ(hidden.size(), 5);
+  EXPECT_THAT(hidden.back(), testing::StartsWith("icons/back "));
+  hidden.pop_back();
+  EXPECT_EQ(pictures(soon), hidden);
 }
 
 TEST_F(LayoutTest, BestFitShrinksATextAndOwnsUpWhenThatIsNotEnough) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <thread>
 
 #include "host/common/blend.h"
 #include "host/common/typeface.h"
@@ -188,6 +189,31 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     }
   }
   EXPECT_TRUE(renderer.Draw({Rgb(0), items}, kScreen).IsEmpty());
+}
+
+TEST_F(RendererTest, PreparedPicturesAreReadyForTheirFirstFrameAndLookTheSame) {
+  const auto placed = [](std::string_view name, Vec2 size, Vec2 centre, bool grey = false) {
+    DrawItem item = Item(DrawSprite{.name = name, .greyscale = grey}, size);
+    item.transform.origin += centre - kScreen / 2.0f;
+    return item;
+  };
+  const DrawList list{Rgb(0x204060),
+                      {placed("cooking_pizza/dough", {150, 150}, {80, 80}),
+                       placed("cooking_pizza/dough", {40, 40}, {170, 30}),
+                       placed("icons/home", {30, 30}, {30, 170}, true),
+                       placed("icons/help", {80, 80}, {150, 150})}};
+  renderer.Prepare(list);
+  for (int wait = 0; renderer.IsPreparing() && wait < 1000; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  renderer.Draw(list, kScreen);
+  // Only the grey copy is made from the prepared one as the frame is painted.
+  EXPECT_EQ(renderer.picturesMadeInFrames(), 1);
+
+  Renderer unprepared(assets);
+  unprepared.Draw(list, kScreen);
+  EXPECT_EQ(unprepared.picturesMadeInFrames(), 7);
+  EXPECT_TRUE(renderer.picture().pixels == unprepared.picture().pixels);
 }
 
 TEST_F(RendererTest, DegenerateItemsAreHarmless) {

@@ -60,20 +60,26 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The processor time of every frame that runs while it lives.
+/// The processor time of every frame that runs while it lives, and its real time, which also
+/// counts waiting for other threads.
 class FrameTimes {
  public:
   explicit FrameTimes(Simulator& app) : app_(app) {
     app.aroundFrame = [this](const auto& runFrame) {
       const double start = ThreadMilliseconds();
+      const auto realStart = std::chrono::steady_clock::now();
       runFrame();
       times_.push_back(ThreadMilliseconds() - start);
+      realTimes_.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - realStart)
+              .count());
     };
   }
   FrameTimes(const FrameTimes&) = delete;
   ~FrameTimes() { app_.aroundFrame = nullptr; }
 
   double Longest() const { return *std::max_element(times_.begin(), times_.end()); }
+  double LongestReal() const { return *std::max_element(realTimes_.begin(), realTimes_.end()); }
   double BusiestSteady() const {
     double busiest = 0;
     for (auto first = times_.begin(); first + kSteadyFrames <= times_.end(); ++first) {
@@ -85,6 +91,7 @@ class FrameTimes {
  private:
   Simulator& app_;
   std::vector<double> times_;
+  std::vector<double> realTimes_;
 };
 
 /// From the request to the first painted frame, with no picture or text in any cache.
@@ -129,7 +136,8 @@ void PlayAllLevels(benchmark::State& state, const MemoryGame& game) {
   state.counters["longest_ms"] = frames.Longest();
 }
 
-/// The last level, painted: its longest frame has the dealing and the loading of its pictures.
+/// The last level, painted: its longest frame is the one that first shows the pictures of its
+/// board.
 void PaintLastLevel(benchmark::State& state, const MemoryGame& game) {
   App app;
   app.host().display().output = Output::Pixels;
@@ -141,6 +149,7 @@ void PaintLastLevel(benchmark::State& state, const MemoryGame& game) {
   }
   state.counters["busiest_ms"] = frames.BusiestSteady();
   state.counters["longest_ms"] = frames.Longest();
+  state.counters["longest_real_ms"] = frames.LongestReal();
 }
 
 std::vector<std::string> ScenesToVisit() {

@@ -55,6 +55,7 @@ void LevelGame::Initialize(bool fromFade) {
   activeLayer_ = Layer::LevelSelector;
   isGameRunning = false;
   for (const Image* image : Game->FindAll<Image>()) image->sprite().Prepare();
+  Engine::Current().PrepareToShow(*Game);
   OnSelectorBuilt();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ads/ads_manager.h"
 #include "daily/daily_manager.h"
+#include "engine/engine.h"
 #include "engine/runtime.h"
 #include "foundation/audio_manager.h"
 #include "foundation/localization.h"
@@ -49,12 +50,15 @@ void LevelGame::BeginLevel() {
   InitGame();
   if (traits_.numRondas > 0) BeginRound(1);
   AdsManager::Instance->ShowBanner(false);
+  Engine::Current().PrepareToShow(*Game);
 }
 
 void LevelGame::BeginRound(int round) {
   rondaAct = round;
   ShowRound(rondaAct, traits_.numRondas);
   StartRound();
+  // What the round keeps hidden at first, such as its board, is shown a few moments later.
+  Engine::Current().PrepareToShow(*Game);
 }
 
 void LevelGame::SetGameLevelLabel() {

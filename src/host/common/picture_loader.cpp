@@ -5,19 +5,20 @@
 
 namespace recollect {
 
-void PictureLoader::Request(const std::string& name) {
+void PictureLoader::Request(const std::string& key, Making make) {
   const std::scoped_lock lock(mutex_);
-  const bool queued = std::find(requests_.begin(), requests_.end(), name) != requests_.end();
-  if (queued || decoding_ == name || decoded_.contains(name)) return;
-  requests_.push_back(name);
+  const bool queued = std::any_of(requests_.begin(), requests_.end(),
+                                  [&](const Job& job) { return job.key == key; });
+  if (queued || making_ == key || decoded_.contains(key)) return;
+  requests_.push_back({key, std::move(make)});
   if (!thread_.joinable()) thread_ = std::jthread([this](const auto& stop) { Work(stop); });
   changed_.notify_all();
 }
 
-void PictureLoader::Settle(const std::string& name) {
+void PictureLoader::Settle(const std::string& key) {
   std::unique_lock lock(mutex_);
-  std::erase(requests_, name);
-  changed_.wait(lock, [&] { return decoding_ != name; });
+  std::erase_if(requests_, [&](const Job& job) { return job.key == key; });
+  changed_.wait(lock, [&] { return making_ != key; });
 }
 
 std::map<std::string, Bitmap> PictureLoader::TakeDecoded() {
@@ -25,17 +26,23 @@ std::map<std::string, Bitmap> PictureLoader::TakeDecoded() {
   return std::exchange(decoded_, {});
 }
 
+bool PictureLoader::IsIdle() {
+  const std::scoped_lock lock(mutex_);
+  return requests_.empty() && making_.empty();
+}
+
 void PictureLoader::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !requests_.empty(); }) &&
          !stop.stop_requested()) {
-    const std::string name = decoding_ = requests_.front();
+    const Job job = std::move(requests_.front());
     requests_.pop_front();
+    making_ = job.key;
     lock.unlock();
-    std::optional<Bitmap> picture = decode_(name);
+    std::optional<Bitmap> picture = job.make();
     lock.lock();
-    if (picture) decoded_[name] = std::move(*picture);
-    decoding_.clear();
+    if (picture) decoded_[job.key] = std::move(*picture);
+    making_.clear();
     changed_.notify_all();
   }
 }

@@ -1,4 +1,4 @@
-// Decodes pictures on a thread of its own, ahead of the frame that first shows them.
+// Decodes and shrinks pictures on a thread of its own, ahead of the frame that first shows them.
 #pragma once
 
 #include <condition_variable>
@@ -16,25 +16,30 @@ namespace recollect {
 
 class PictureLoader {
  public:
-  /// Runs on the loader's thread.
-  using Decoder = std::function<std::optional<Bitmap>(const std::string& name)>;
+  /// Runs on the loader's thread; nothing when the picture cannot be made.
+  using Making = std::function<std::optional<Bitmap>()>;
 
-  explicit PictureLoader(Decoder decode) : decode_(std::move(decode)) {}
-
-  void Request(const std::string& name);
-  /// For a picture that is needed now: waits if it is being decoded, and else drops its request.
-  void Settle(const std::string& name);
-  /// Those that were decoded since the last call.
+  /// Nothing happens when a bitmap of that key is already asked for or made.
+  void Request(const std::string& key, Making make);
+  /// For a bitmap that is needed now: waits if it is being made, and else drops its request.
+  void Settle(const std::string& key);
+  /// Those that were made since the last call, by key.
   std::map<std::string, Bitmap> TakeDecoded();
+  /// Nothing is waiting to be made.
+  bool IsIdle();
 
  private:
+  struct Job {
+    std::string key;
+    Making make;
+  };
+
   void Work(const std::stop_token& stop);
 
-  Decoder decode_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::string> requests_;
-  std::string decoding_;
+  std::deque<Job> requests_;
+  std::string making_;
   std::map<std::string, Bitmap> decoded_;
   std::jthread thread_;  ///< Last, so that it ends before what it uses.
 };

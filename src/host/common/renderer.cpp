@@ -15,8 +15,8 @@ constexpr float kInkMargin = 0.5f;
 /// An item that covers fewer square pixels is not worth painting.
 constexpr float kSmallestArea = 0.01f;
 constexpr int kBandRows = 64;
-/// About what one core paints in a few milliseconds.
-constexpr float kPixelsPerThread = 300'000;
+/// About what one core paints in a millisecond or two: a full screen takes several.
+constexpr float kPixelsPerThread = 50'000;
 
 template <class... Values>
 std::size_t HashOf(std::size_t hash, const Values&... values) {
@@ -76,6 +76,12 @@ Rect Renderer::Draw(const DrawList& list, Vec2 pixelSize) {
 
 bool Renderer::IsDraft() const {
   return std::any_of(traces_.begin(), traces_.end(), [](const Trace& t) { return t.draft; });
+}
+
+void Renderer::Prepare(const DrawList& soon) {
+  for (const DrawItem& item : soon.items) {
+    if (const auto* sprite = std::get_if<DrawSprite>(&item.what)) sprites_.Prepare(item, *sprite);
+  }
 }
 
 void Renderer::DropCaches() {

@@ -22,6 +22,11 @@ class Renderer {
   bool IsDraft() const;
 
   void Prepare(std::string_view spriteName) { sprites_.Prepare(spriteName); }
+  void Prepare(const DrawList& soon);
+  /// Some of what was prepared is still being made.
+  bool IsPreparing() { return sprites_.IsPreparing(); }
+  /// The pictures that frames had to decode or shrink for themselves.
+  int picturesMadeInFrames() const { return sprites_.madeInFrames(); }
   void DropCaches();
 
  private:

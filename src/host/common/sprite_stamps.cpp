@@ -34,10 +34,7 @@ Bitmap ShrunkTo(const Bitmap& full, glm::ivec2 level) {
 
 }  // namespace
 
-SpriteStamps::SpriteStamps(const BundledAssets& assets)
-    : assets_(assets),
-      pictures_(kCacheBytes),
-      loader_([&assets](const std::string& name) { return assets.DecodeBundledPicture(name); }) {}
+SpriteStamps::SpriteStamps(const BundledAssets& assets) : assets_(assets), pictures_(kCacheBytes) {}
 
 void SpriteStamps::BeginFrame() {
   AdoptDecodedPictures();
@@ -70,20 +67,40 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
     if (!level || *level == kFullSize) continue;
     // A grey copy is made from the coloured one.
     std::string key = KeyOf(sprite->name, *level, false);
-    if (pictures_.Find(key) || !wanted.insert(std::move(key)).second) continue;
+    if (pictures_.Find(key) || wanted.contains(key) || SettleLoader(key)) continue;
+    wanted.insert(std::move(key));
     copies.push_back({.name = std::string(sprite->name), .level = *level});
   }
   // A single one is made as quickly where it is drawn.
   if (copies.size() < 2) return;
 
-  for (Copy& copy : copies) copy.original = &OriginalToShrink(copy.name);
+  // The originals that are not at hand are decoded side by side first, each once.
+  std::map<std::string, std::optional<Bitmap>, std::less<>> toDecode;
+  for (Copy& copy : copies) {
+    copy.original = CachedOriginalToShrink(copy.name);
+    if (!copy.original) toDecode.try_emplace(copy.name);
+  }
   std::atomic<std::size_t> next = 0;
-  const auto shrink = [&] {
+  std::vector<decltype(toDecode)::iterator> decodings;
+  for (auto decoding = toDecode.begin(); decoding != toDecode.end(); ++decoding)
+    decodings.push_back(decoding);
+  RunOnCores(decodings.size(), [&] {
+    for (std::size_t i = 0; (i = next.fetch_add(1)) < decodings.size();)
+      decodings[i]->second = assets_.LoadPicture(decodings[i]->first);
+  });
+  madeInFrames_ += static_cast<int>(toDecode.size() + copies.size());
+  for (auto& [name, original] : toDecode)
+    AdoptOriginal(name, std::move(original).value_or(Bitmap()));
+  for (Copy& copy : copies) {
+    if (!copy.original) copy.original = pictures_.Find(KeyOf(copy.name, kFullSize, false));
+  }
+
+  next = 0;
+  RunOnCores(copies.size(), [&] {
     for (std::size_t i = 0; (i = next.fetch_add(1)) < copies.size();) {
       copies[i].shrunk = ShrunkTo(*copies[i].original, copies[i].level);
     }
-  };
-  RunOnCores(copies.size(), shrink);
+  });
   for (Copy& copy : copies) {
     if (!copy.shrunk.pixels.empty()) {
       pictures_.Add(KeyOf(copy.name, copy.level, false), std::move(copy.shrunk));
@@ -102,16 +119,35 @@ std::optional<Stamp> SpriteStamps::StampOf(const DrawItem& item, const DrawSprit
 }
 
 void SpriteStamps::Prepare(std::string_view name) {
-  if (assets_.IsBundledPicture(name) && !pictures_.Find(KeyOf(name, kFullSize, false))) {
-    loader_.Request(std::string(name));
-  }
+  const std::string key = KeyOf(name, kFullSize, false);
+  if (!assets_.IsBundledPicture(name) || pictures_.Find(key)) return;
+  loader_.Request(key, [&assets = assets_, name = std::string(name)] {
+    return assets.DecodeBundledPicture(name);
+  });
+}
+
+void SpriteStamps::Prepare(const DrawItem& item, const DrawSprite& sprite) {
+  const auto level = LevelOf(item, sprite);
+  if (!level) return;
+  if (*level == kFullSize) return Prepare(sprite.name);
+  const std::string key = KeyOf(sprite.name, *level, false);
+  if (!assets_.IsBundledPicture(sprite.name) || pictures_.Find(key)) return;
+  loader_.Request(key, [&assets = assets_, name = std::string(sprite.name), level = *level] {
+    const std::optional<Bitmap> original = assets.DecodeBundledPicture(name);
+    return original ? std::optional(ShrunkTo(*original, level)) : std::nullopt;
+  });
 }
 
 void SpriteStamps::AdoptDecodedPictures() {
-  for (auto& [name, picture] : loader_.TakeDecoded()) {
-    const std::string key = KeyOf(name, kFullSize, false);
+  for (auto& [key, picture] : loader_.TakeDecoded()) {
     if (!pictures_.Find(key)) pictures_.Add(key, std::move(picture));
   }
+}
+
+const Bitmap* SpriteStamps::SettleLoader(const std::string& key) {
+  loader_.Settle(key);
+  AdoptDecodedPictures();
+  return pictures_.Find(key);
 }
 
 void SpriteStamps::DropSpentOriginals() {
@@ -128,11 +164,10 @@ void SpriteStamps::DropSpentOriginals() {
 const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
   const std::string key = KeyOf(name, level, greyscale);
   if (const Bitmap* cached = pictures_.Find(key)) return *cached;
-  loader_.Settle(std::string(name));
-  AdoptDecodedPictures();
-  if (const Bitmap* adopted = pictures_.Find(key)) return *adopted;
+  if (const Bitmap* made = SettleLoader(key)) return *made;
 
   Bitmap picture;
+  ++madeInFrames_;
   if (greyscale) {
     picture = Picture(name, level, false);
     MakeGrey(picture);
@@ -147,10 +182,24 @@ const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, boo
 }
 
 const Bitmap& SpriteStamps::OriginalToShrink(std::string_view name) {
-  if (spentOriginals_.contains(name) || !pictures_.Find(KeyOf(name, kFullSize, false))) {
-    spentOriginals_[std::string(name)] = kFramesToKeepOriginal;
-  }
+  if (const Bitmap* cached = CachedOriginalToShrink(name)) return *cached;
+  spentOriginals_[std::string(name)] = kFramesToKeepOriginal;
   return Picture(name, kFullSize, false);
+}
+
+const Bitmap* SpriteStamps::CachedOriginalToShrink(std::string_view name) {
+  const Bitmap* cached = SettleLoader(KeyOf(name, kFullSize, false));
+  if (const auto spent = spentOriginals_.find(name); cached && spent != spentOriginals_.end()) {
+    spent->second = kFramesToKeepOriginal;
+  }
+  return cached;
+}
+
+void SpriteStamps::AdoptOriginal(std::string_view name, Bitmap original) {
+  if (original.pixels.empty()) LogError("Cannot decode the picture \"{}\"", name);
+  spentOriginals_[std::string(name)] = kFramesToKeepOriginal;
+  const std::string key = KeyOf(name, kFullSize, false);
+  if (!pictures_.Find(key)) pictures_.Add(key, std::move(original));
 }
 
 }  // namespace recollect

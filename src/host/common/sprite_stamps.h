@@ -24,7 +24,12 @@ class SpriteStamps {
   std::optional<Stamp> StampOf(const DrawItem& item, const DrawSprite& sprite);
   /// Has the picture decoded in the background.
   void Prepare(std::string_view name);
+  /// Has the copy that the item would be painted from decoded and shrunk in the background.
+  void Prepare(const DrawItem& item, const DrawSprite& sprite);
   void DropCache() { pictures_.Clear(); }
+  bool IsPreparing() { return !loader_.IsIdle(); }
+  /// The pictures and copies that were decoded or shrunk in the frames, rather than before them.
+  int madeInFrames() const { return madeInFrames_; }
 
  private:
   /// The copy that an item wants: every second level halves a side. None when it has no picture.
@@ -33,6 +38,11 @@ class SpriteStamps {
   const Bitmap& Picture(std::string_view name, glm::ivec2 level, bool greyscale);
   /// The full-size picture, to be shrunk: kept only for a while unless it is drawn at full size.
   const Bitmap& OriginalToShrink(std::string_view name);
+  /// The same for one that another thread decodes: it is to be adopted with `AdoptOriginal`.
+  const Bitmap* CachedOriginalToShrink(std::string_view name);
+  void AdoptOriginal(std::string_view name, Bitmap original);
+  /// Waits for what the loader is making of that key, and takes all that it has made.
+  const Bitmap* SettleLoader(const std::string& key);
   void AdoptDecodedPictures();
   void DropSpentOriginals();
 
@@ -41,6 +51,7 @@ class SpriteStamps {
   /// The pictures that were decoded only to be shrunk, and for how many more frames each is kept in
   /// case it is changing size.
   std::map<std::string, int, std::less<>> spentOriginals_;
+  int madeInFrames_ = 0;
   PictureLoader loader_;
 };
 

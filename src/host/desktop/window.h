@@ -25,6 +25,7 @@ class Window : public DisplayBase {
   bool WantsFrames() const override { return !minimised; }
   void Draw(const DrawList& list) override;
   void Prepare(std::string_view spriteName) override { renderer_.Prepare(spriteName); }
+  void Prepare(const DrawList& soon) override { renderer_.Prepare(soon); }
 
   /// Reads the size and the refresh rate again, after the window has changed or moved.
   void Measure();

@@ -20,6 +20,10 @@ void ImageDisplay::Prepare(std::string_view spriteName) {
   if (output == Output::Pixels) renderer_->Prepare(spriteName);
 }
 
+void ImageDisplay::Prepare(const DrawList& soon) {
+  if (output == Output::Pixels) renderer_->Prepare(soon);
+}
+
 const Bitmap& ImageDisplay::picture() const { return renderer_->picture(); }
 
 }  // namespace recollect

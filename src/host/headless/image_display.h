@@ -31,6 +31,7 @@ class ImageDisplay : public DisplayBase {
   bool WantsFrames() const override { return output != Output::Nothing; }
   void Draw(const DrawList& list) override;
   void Prepare(std::string_view spriteName) override;
+  void Prepare(const DrawList& soon) override;
 
   /// The last frame that was drawn with `Output::Pixels`.
   const Bitmap& picture() const;
