@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -19,6 +20,7 @@ constexpr Vec2 kSmallestSize{230, 400};
 constexpr float kMostOfScreenHeight = 0.92f;
 constexpr int kUsualRefreshRate = 60;
 constexpr int kIconSide = 128;
+constexpr std::string_view kIcon = "brand/icon";
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -83,10 +85,18 @@ SDL_Renderer* CreatePresenter(SDL_Window* window) {
   return nullptr;
 }
 
-void SetIcon(SDL_Window* window, const BundledAssets& assets) {
-  const std::optional<Bitmap> picture = assets.LoadPicture("brand/icon");
-  if (!picture || picture->width < kIconSide || picture->height < kIconSide) return;
-  Bitmap icon = Shrunk(*picture, kIconSide, kIconSide);
+/// On another thread, while the first frame is made.
+std::future<std::optional<Bitmap>> DecodeIcon(const BundledAssets& assets) {
+  const bool bundled = assets.IsBundledPicture(kIcon);
+  return std::async(std::launch::async, [&assets, bundled]() -> std::optional<Bitmap> {
+    const std::optional<Bitmap> picture =
+        bundled ? assets.DecodeBundledPicture(kIcon) : std::nullopt;
+    if (!picture || picture->width < kIconSide || picture->height < kIconSide) return {};
+    return Shrunk(*picture, kIconSide, kIconSide);
+  });
+}
+
+void SetIcon(SDL_Window* window, Bitmap& icon) {
   const Owned<SDL_Surface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kIconSide, kIconSide, 32,
                                          kIconSide * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888),
@@ -104,6 +114,9 @@ struct Window::Handles {
   Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
   Owned<SDL_Renderer> presenter{nullptr, SDL_DestroyRenderer};  ///< Null in software.
   Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
+  /// The window shows itself, its icon and its first picture at once.
+  std::future<std::optional<Bitmap>> icon;
+  bool shown = false;
   /// In software the window system may have lost the pixels, or the surface be new.
   bool wholePictureDue = true;
   SDL_Surface* surface = nullptr;
@@ -154,8 +167,7 @@ Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
   }
   const glm::ivec2 smallest = kSmallestSize;
   SDL_SetWindowMinimumSize(window, std::min(smallest.x, points.x), std::min(smallest.y, points.y));
-  SetIcon(window, assets);
-  SDL_ShowWindow(window);
+  sdl_->icon = DecodeIcon(assets);
   Measure();
 }
 
@@ -175,6 +187,10 @@ void Window::Draw(const DrawList& list) {
   const Rect changed = renderer_.Draw(list, pixelSize_);
   const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
                       static_cast<int>(changed.width), static_cast<int>(changed.height)};
+  if (!std::exchange(sdl_->shown, true)) {
+    if (std::optional<Bitmap> icon = sdl_->icon.get()) SetIcon(sdl_->window.get(), *icon);
+    SDL_ShowWindow(sdl_->window.get());
+  }
   if (sdl_->presenter) {
     sdl_->ShowOnCard(renderer_.picture(), area);
   } else {
