@@ -1,13 +1,13 @@
 #include "host/services/http_fetcher.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <map>
 #include <memory>
 
 #include "engine/log.h"
+#include "host/common/loaded_library.h"
 #include "platform/host.h"
 
 namespace recollect {
@@ -44,29 +44,23 @@ struct Curl {
 const Curl* Curl::Load() {
   static const std::unique_ptr<const Curl> loaded = []() -> std::unique_ptr<const Curl> {
     // The library's name for its programs, the same since 2006.
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
+    const LoadedLibrary library("libcurl.so.4");
     auto curl = std::make_unique<Curl>();
-    bool complete = true;
-    const auto find = [&]<class Function>(Function*& function, const char* name) {
-      function = reinterpret_cast<Function*>(dlsym(library, name));
-      complete = complete && function;
-    };
-    find(curl->global_init, "curl_global_init");
-    find(curl->easy_init, "curl_easy_init");
-    find(curl->easy_setopt, "curl_easy_setopt");
-    find(curl->easy_getinfo, "curl_easy_getinfo");
-    find(curl->easy_strerror, "curl_easy_strerror");
-    find(curl->easy_cleanup, "curl_easy_cleanup");
-    find(curl->multi_init, "curl_multi_init");
-    find(curl->multi_setopt, "curl_multi_setopt");
-    find(curl->multi_add_handle, "curl_multi_add_handle");
-    find(curl->multi_remove_handle, "curl_multi_remove_handle");
-    find(curl->multi_perform, "curl_multi_perform");
-    find(curl->multi_info_read, "curl_multi_info_read");
-    find(curl->multi_poll, "curl_multi_poll");
-    find(curl->multi_wakeup, "curl_multi_wakeup");
-    find(curl->multi_cleanup, "curl_multi_cleanup");
+    const bool complete = library.Find(curl->global_init, "curl_global_init") &&
+                          library.Find(curl->easy_init, "curl_easy_init") &&
+                          library.Find(curl->easy_setopt, "curl_easy_setopt") &&
+                          library.Find(curl->easy_getinfo, "curl_easy_getinfo") &&
+                          library.Find(curl->easy_strerror, "curl_easy_strerror") &&
+                          library.Find(curl->easy_cleanup, "curl_easy_cleanup") &&
+                          library.Find(curl->multi_init, "curl_multi_init") &&
+                          library.Find(curl->multi_setopt, "curl_multi_setopt") &&
+                          library.Find(curl->multi_add_handle, "curl_multi_add_handle") &&
+                          library.Find(curl->multi_remove_handle, "curl_multi_remove_handle") &&
+                          library.Find(curl->multi_perform, "curl_multi_perform") &&
+                          library.Find(curl->multi_info_read, "curl_multi_info_read") &&
+                          library.Find(curl->multi_poll, "curl_multi_poll") &&
+                          library.Find(curl->multi_wakeup, "curl_multi_wakeup") &&
+                          library.Find(curl->multi_cleanup, "curl_multi_cleanup");
     if (!complete || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return curl;
   }();
