@@ -8,7 +8,7 @@ find_file(CODE_FONT DejaVuSansMono-Bold.ttf PATHS ${font_folders} PATH_SUFFIXES 
 find_file(GLYPH_FONT NotoColorEmoji.ttf PATHS ${font_folders} PATH_SUFFIXES noto REQUIRED)
 
 add_executable(bake-glyph ${PROJECT_SOURCE_DIR}/tools/bake_glyph.cpp)
-target_link_libraries(bake-glyph PRIVATE PkgConfig::SDL)
+target_link_libraries(bake-glyph PRIVATE PkgConfig::SDL PkgConfig::SDL_IMAGE)
 
 set(bake_assets ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/bake_assets.py
     --svg-tool ${RSVG_CONVERT} --glyph-tool $<TARGET_FILE:bake-glyph> --glyph-font ${GLYPH_FONT}

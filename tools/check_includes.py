@@ -9,7 +9,7 @@ from pathlib import Path
 LAYERS = ["platform", "engine", "foundation", "theme", "analytics", "ads", "shell", "promotion",
           "daily", "games", "app"]
 HIGHEST_FOR_HOSTS = "theme"
-HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/")
+HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/", "X11/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.MULTILINE)
 
 

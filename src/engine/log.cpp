@@ -32,6 +32,9 @@ void WriteLog(LogLevel level, std::string_view line) {
   (currentSink ? currentSink : StandardErrorSink(LogLevel::Warning))(level, line);
 }
 
+LogHold::LogHold() { sinkMutex.lock(); }
+LogHold::~LogHold() { sinkMutex.unlock(); }
+
 void Fatal(std::string_view reason) {
   StandardErrorSink(LogLevel::Error)(LogLevel::Error, reason);
   std::abort();

@@ -22,6 +22,16 @@ LogSink StandardErrorSink(LogLevel lowest);
 /// Any thread may log; the sink is called by one at a time.
 void WriteLog(LogLevel level, std::string_view line);
 
+/// While it lives, the lines of other threads wait: for a moment in which standard error goes
+/// elsewhere. Its own thread may still log.
+class LogHold {
+ public:
+  LogHold();
+  LogHold(const LogHold&) = delete;
+  LogHold& operator=(const LogHold&) = delete;
+  ~LogHold();
+};
+
 /// Ends the program over a mistake in its own code.
 [[noreturn]] void Fatal(std::string_view reason);
 

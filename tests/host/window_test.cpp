@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "host/desktop/presentation.h"
 #include "host/desktop/window_events.h"
 #include "support/harness.h"
 
@@ -59,6 +63,97 @@ TEST_F(WindowTest, MinimisingIsOnePauseInWhichNothingIsDrawn) {
   EXPECT_THAT(KindsFor({WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_RESTORED)}),
               ElementsAre(HostEvent::Kind::Resume, Exposed, Exposed));
   EXPECT_TRUE(window->WantsFrames());
+}
+
+/// A blue screen with a white box at `corner`.
+DrawList BoxAt(Vec2 corner, Vec2 screen) {
+  const Vec2 size{40, 30};
+  return {Rgb(0x2040C0),
+          {{Transform{.origin = corner}, size, {}, Rect::Between({0, 0}, screen), DrawShape{}}}};
+}
+
+/// Row by row, since the window's rows may be longer than the picture's.
+bool ShowsThePicture(SDL_Surface& surface, const Bitmap& picture) {
+  if (surface.w != picture.width || surface.h != picture.height ||
+      surface.format->format != SDL_PIXELFORMAT_RGB888) {
+    return false;
+  }
+  for (int y = 0; y < picture.height; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    if (!std::equal(picture.Row(y), picture.Row(y) + picture.width,
+                    reinterpret_cast<const Pixel*>(row))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(WindowTest, WithoutAGraphicsCardTheWindowShowsThePixelsItself) {
+  // The driver that needs no display has no card, and so each test has its one window.
+  SDL_Window* shown = SDL_GetWindowFromID(1);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(SDL_GetWindowSurface(shown), nullptr);
+  const Vec2 size = window->PixelSize();
+  const auto showsThePicture = [&] {
+    return ShowsThePicture(*SDL_GetWindowSurface(shown), window->renderer().picture());
+  };
+
+  window->Draw(BoxAt({10, 20}, size));
+  EXPECT_TRUE(showsThePicture());
+  // Only what changed is painted, and copied.
+  window->Draw(BoxAt({size.x - 60, size.y - 50}, size));
+  EXPECT_TRUE(showsThePicture());
+
+  // What the window system lost is shown again whole, though nothing changed.
+  SDL_Surface* surface = SDL_GetWindowSurface(shown);
+  SDL_FillRect(surface, nullptr, 0);
+  KindsFor({WindowEvent(SDL_WINDOWEVENT_EXPOSED)});
+  window->Draw(BoxAt({size.x - 60, size.y - 50}, size));
+  EXPECT_TRUE(showsThePicture());
+
+  SDL_SetWindowSize(shown, 300, 500);
+  KindsFor({});
+  ASSERT_EQ(window->PixelSize(), Vec2(300, 500));
+  window->Draw(BoxAt({250, 460}, window->PixelSize()));
+  EXPECT_TRUE(showsThePicture());
+}
+
+TEST(PresentationTest, ThePlayersSettingWinsOverTheCard) {
+  using enum Presentation;
+  const struct {
+    GraphicsAtHand graphics;
+    Presentation expected;
+  } cases[] = {
+      {{.hasCard = true}, Card},
+      {{.hasCard = false}, Software},
+      {{.renderDriver = "software", .hasCard = true}, Software},
+      {{.renderDriver = "Software", .hasCard = true}, Software},
+      {{.renderDriver = "opengl", .hasCard = false}, Card},
+      {{.framebufferAcceleration = "0", .hasCard = true}, Software},
+      {{.framebufferAcceleration = "false", .hasCard = true}, Software},
+      {{.framebufferAcceleration = "1", .hasCard = false}, Card},
+      {{.framebufferAcceleration = "opengl", .hasCard = false}, Card},
+      // A renderer named outright decides how the window's surface is filled too.
+      {{.renderDriver = "software", .framebufferAcceleration = "1"}, Software},
+      {{.renderDriver = "opengl", .framebufferAcceleration = "0"}, Card},
+  };
+  for (const auto& [graphics, expected] : cases) {
+    EXPECT_EQ(ChoosePresentation(graphics), expected)
+        << graphics.renderDriver << "," << graphics.framebufferAcceleration << ","
+        << graphics.hasCard;
+  }
+}
+
+TEST(PresentationTest, OnlyARenderNodeIsACardToDrawOn) {
+  const std::filesystem::path folder = testing::TempDir() + "/dri";
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(CanOpenRenderNode(folder));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "card0").put('x');
+  EXPECT_FALSE(CanOpenRenderNode(folder));
+  std::ofstream(folder / "renderD128").put('x');
+  EXPECT_TRUE(CanOpenRenderNode(folder));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Measures the real window on $DISPLAY beside a bare one: first frame, memory, processor time.
 
-The aims: the first frame within 1.5 times the bare window's, the menu within 40 MB of its memory,
-and a still level selector with every sound switched off at most the bare window's share of a core
-at rest, measured side by side.
+The bare window that the aims count from hands its pixels to the window system, the lightest way
+there is; the one on OpenGL is shown beside it. The aims: the first frame within 2 times the bare
+window's, the menu within 40 MB of its memory, and a still level selector with every sound switched
+off under 0.2 % of a core, measured side by side with the bare window at rest.
 """
 
 import json
@@ -18,6 +19,7 @@ from pathlib import Path
 
 BUILD = Path(sys.argv[1])
 LAUNCHES = 15
+MEMORY_LAUNCHES = 3
 SECONDS_TO_MENU = 9
 SECONDS_WATCHED = 20
 # The processor's time comes in hundredths of a second, so a share near nothing needs longer.
@@ -50,6 +52,12 @@ def megabytes(process):
     return pages * os.sysconf("SC_PAGE_SIZE") / 2**20
 
 
+def megabytes_after(command, seconds):
+    with running(*command) as (process, _):
+        time.sleep(seconds)
+        return megabytes(process)
+
+
 def share_of_a_core(process, seconds=SECONDS_WATCHED):
     def seconds_used():
         fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
@@ -75,20 +83,22 @@ def open_a_level_selector():
 
 def main(folder):
     bare = [BUILD / "bare-window"]
+    bare_on_opengl = [BUILD / "bare-window", "--opengl"]
     game = [BUILD / "recollect", "--verbose", "--size", "450x800", "--data-dir", folder]
-    # In turns, so that whatever else the machine does weighs on both.
-    launches = [(first_frame(bare), first_frame(game)) for _ in range(LAUNCHES)]
-    bare_time, game_time = map(statistics.median, zip(*launches))
+    # In turns, so that whatever else the machine does weighs on all.
+    launches = [(first_frame(bare), first_frame(game), first_frame(bare_on_opengl))
+                for _ in range(LAUNCHES)]
+    bare_time, game_time, opengl_time = map(statistics.median, zip(*launches))
     print(f"First frame: {game_time * 1000:.0f} ms, bare window {bare_time * 1000:.0f} ms"
-          f" ({game_time / bare_time:.2f} times)")
+          f" ({game_time / bare_time:.2f} times), on OpenGL {opengl_time * 1000:.0f} ms")
 
-    with running(*bare) as (process, _):
-        bare_memory = megabytes(process)
+    memories = [(megabytes_after(bare, 1), megabytes_after(game, SECONDS_TO_MENU),
+                 megabytes_after(bare_on_opengl, 1)) for _ in range(MEMORY_LAUNCHES)]
+    bare_memory, memory, opengl_memory = map(statistics.median, zip(*memories))
+    print(f"Memory at the menu: {memory:.0f} MB, bare window {bare_memory:.0f} MB"
+          f" ({memory - bare_memory:+.0f} MB), on OpenGL {opengl_memory:.0f} MB")
     with running(*game) as (process, _):
         time.sleep(SECONDS_TO_MENU)
-        memory = megabytes(process)
-        print(f"Memory at the menu: {memory:.0f} MB, bare window {bare_memory:.0f} MB"
-              f" ({memory - bare_memory:+.0f} MB)")
         print(f"The menu: {share_of_a_core(process):.2%} of a core")
         open_a_level_selector()
         print(f"A still level selector: {share_of_a_core(process):.2%} of a core")

@@ -6,13 +6,39 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "host/common/blend.h"
+#include "host/common/loaded_library.h"
 
 namespace recollect {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// SDL_image, for the JPEG pictures that arrive from outside and for writing PNG files: loaded by
+/// the first of them, since a launch needs neither.
+struct Images {
+  /// Null where the library is missing.
+  static const Images* Load();
+
+  decltype(&IMG_isJPG) isJpg = nullptr;
+  decltype(&IMG_LoadJPG_RW) loadJpg = nullptr;
+  decltype(&IMG_SavePNG) savePng = nullptr;
+};
+
+const Images* Images::Load() {
+  static const std::optional<Images> loaded = []() -> std::optional<Images> {
+    const LoadedLibrary library("libSDL2_image-2.0.so.0");
+    Images images;
+    if (library.Find(images.isJpg, "IMG_isJPG") && library.Find(images.loadJpg, "IMG_LoadJPG_RW") &&
+        library.Find(images.savePng, "IMG_SavePNG")) {
+      return images;
+    }
+    return std::nullopt;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
 
 /// The weights of the pixels that make up one pixel of a smaller copy add up to this.
 constexpr int kWholeWeight = 256;
@@ -93,9 +119,11 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
   thread_local const struct ErrorTextKeeper {
     ~ErrorTextKeeper() { SDL_TLSCleanup(); }
   } keeper;
+  const Images* images = Images::Load();
+  if (!images) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return std::nullopt;
-  SDL_Surface* surface = IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
+  SDL_Surface* surface = images->isJpg(stream) ? images->loadJpg(stream) : nullptr;
   SDL_RWclose(stream);
   return BitmapFromSurface(surface);
 }
@@ -106,7 +134,8 @@ bool WritePng(const Bitmap& bitmap, const std::string& path) {
           const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
           bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888),
       SDL_FreeSurface);
-  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+  const Images* images = Images::Load();
+  return images && surface && images->savePng(surface.get(), path.c_str()) == 0;
 }
 
 Bitmap Shrunk(const Bitmap& source, int width, int height) {

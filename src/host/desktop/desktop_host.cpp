@@ -79,6 +79,8 @@ void DesktopHost::Run(Engine& engine) {
   engine.Launch();
   engine.RunFrame();
   LogInfo("The first frame is on the screen");
+  // The first sound comes later, and the device need not keep the first frame waiting.
+  speaker_.Open();
   while (!engine.HasQuit()) {
     WaitForNextFrame(engine);
     engine.RunFrame();

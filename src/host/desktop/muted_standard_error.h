@@ -1,9 +1,11 @@
 // Discards standard error while it lives. System libraries print a page of complaints as they look
-// for a device, where the game wants to say one clear line.
+// for a device, where the game wants to say one clear line. What other threads log meanwhile
+// waits rather than being lost.
 #pragma once
 
 #include <fcntl.h>
 
+#include "engine/log.h"
 #include "host/common/descriptor.h"
 
 namespace recollect {
@@ -19,6 +21,7 @@ class MutedStandardError {
   }
 
  private:
+  LogHold hold_;  ///< First, so that it is let go last.
   Descriptor original_;
 };
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "engine/log.h"
 #include "host/common/sound_file.h"
@@ -90,8 +91,11 @@ class Speaker::Connection {
   bool canPause = false;
 };
 
-Speaker::Speaker(const BundledAssets& assets, Output output)
-    : assets_(assets), connection_(std::make_unique<Connection>(output)) {
+Speaker::Speaker(const BundledAssets& assets, Output output) : assets_(assets), output_(output) {}
+
+void Speaker::Open() {
+  if (std::exchange(opened_, true)) return;
+  connection_ = std::make_unique<Connection>(output_);
   if (connection_->context) return;
   connection_.reset();
   LogWarning("No sound device: the game is silent");
@@ -104,11 +108,14 @@ Speaker::~Speaker() {
 
 void Speaker::Prepare(std::string_view sound) {
   const std::optional<std::string> path = assets_.SoundPath(sound);
-  if (!connection_ || !path || buffers_.contains(sound) || prepared_.contains(sound)) return;
+  // Until the device is open, it is taken to be there.
+  const bool silent = opened_ && !connection_;
+  if (silent || !path || buffers_.contains(sound) || prepared_.contains(sound)) return;
   prepared_.emplace(sound, std::async(std::launch::async, DecodeSound, *path));
 }
 
 VoiceId Speaker::Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) {
+  Open();
   const ALuint buffer = connection_ ? BufferOf(sound) : 0;
   if (buffer == 0) return 0;
   ReleaseEndedVoices();
@@ -143,6 +150,7 @@ bool Speaker::IsPlaying(VoiceId voice) const {
 }
 
 void Speaker::SetPaused(bool paused) {
+  Open();
   if (paused == paused_) return;
   paused_ = paused;
   ReleaseEndedVoices();
@@ -194,6 +202,7 @@ void Speaker::PauseDevice(bool paused) {
 }
 
 std::vector<float> Speaker::Listen(float seconds) {
+  Open();
   std::vector<float> samples(std::lround(seconds * kLoopbackRate));
   if (connection_) {
     alcRenderSamplesSOFT(connection_->device, samples.data(),

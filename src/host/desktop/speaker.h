@@ -23,8 +23,12 @@ class Speaker : public AudioDevice {
   };
   static constexpr int kLoopbackRate = 44100;
 
+  /// The device opens with the first sound, or when `Open` says.
   explicit Speaker(const BundledAssets& assets, Output output = Output::Device);
   ~Speaker() override;
+
+  /// Opening a device takes a while: a host may do it at a moment of its choosing.
+  void Open();
 
   void Prepare(std::string_view sound) override;
   VoiceId Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) override;
@@ -53,7 +57,9 @@ class Speaker : public AudioDevice {
   void PauseDevice(bool paused);
 
   const BundledAssets& assets_;
-  std::unique_ptr<Connection> connection_;  ///< Null without a device.
+  Output output_;
+  bool opened_ = false;
+  std::unique_ptr<Connection> connection_;  ///< Null without a device, or before it is open.
   std::map<std::string, unsigned, std::less<>> buffers_;
   std::map<std::string, std::future<std::optional<Sound>>, std::less<>> prepared_;
   std::map<VoiceId, unsigned> sources_;

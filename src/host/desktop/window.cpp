@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/log.h"
 #include "host/desktop/muted_standard_error.h"
+#include "host/desktop/presentation.h"
 
 namespace recollect {
 namespace {
@@ -17,6 +20,7 @@ constexpr Vec2 kSmallestSize{230, 400};
 constexpr float kMostOfScreenHeight = 0.92f;
 constexpr int kUsualRefreshRate = 60;
 constexpr int kIconSide = 128;
+constexpr std::string_view kIcon = "brand/icon";
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -58,23 +62,41 @@ bool GraphicsAreEmulated() {
   return name && std::string_view(name).starts_with("llvmpipe");
 }
 
-/// A graphics card shows the picture in step with the screen. An emulated one only costs time and
-/// memory, and X takes the pixels as they are.
-SDL_Renderer* CreatePresenter(SDL_Window* window) {
-  SDL_Renderer* presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!presenter || SDL_GetCurrentVideoDriver() != std::string_view("x11") ||
-      !GraphicsAreEmulated()) {
-    return presenter;
-  }
-  SDL_DestroyRenderer(presenter);
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+std::string_view HintOf(const char* name) {
+  const char* value = SDL_GetHint(name);
+  return value ? value : "";
 }
 
-void SetIcon(SDL_Window* window, const BundledAssets& assets) {
-  const std::optional<Bitmap> picture = assets.LoadPicture("brand/icon");
-  if (!picture || picture->width < kIconSide || picture->height < kIconSide) return;
-  Bitmap icon = Shrunk(*picture, kIconSide, kIconSide);
+/// Null where the window shows its own surface. A card shows the picture in step with the screen;
+/// an emulated one only costs time and memory, and the window system takes the pixels as they are.
+/// What the player set in SDL's variables is taken as it stands.
+SDL_Renderer* CreatePresenter(SDL_Window* window) {
+  const std::string_view driver = HintOf(SDL_HINT_RENDER_DRIVER);
+  const std::string_view acceleration = HintOf(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  const bool asked = !driver.empty() || !acceleration.empty();
+  if (ChoosePresentation({driver, acceleration, !asked && HasGraphicsCard(window)}) ==
+      Presentation::Card) {
+    SDL_Renderer* presenter = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (presenter && (asked || !GraphicsAreEmulated())) return presenter;
+    if (presenter) SDL_DestroyRenderer(presenter);
+  }
+  // Else SDL would fill the surface through a renderer of its own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return nullptr;
+}
+
+/// On another thread, while the first frame is made.
+std::future<std::optional<Bitmap>> DecodeIcon(const BundledAssets& assets) {
+  const bool bundled = assets.IsBundledPicture(kIcon);
+  return std::async(std::launch::async, [&assets, bundled]() -> std::optional<Bitmap> {
+    const std::optional<Bitmap> picture =
+        bundled ? assets.DecodeBundledPicture(kIcon) : std::nullopt;
+    if (!picture || picture->width < kIconSide || picture->height < kIconSide) return {};
+    return Shrunk(*picture, kIconSide, kIconSide);
+  });
+}
+
+void SetIcon(SDL_Window* window, Bitmap& icon) {
   const Owned<SDL_Surface> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kIconSide, kIconSide, 32,
                                          kIconSide * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888),
@@ -85,11 +107,52 @@ void SetIcon(SDL_Window* window, const BundledAssets& assets) {
 }  // namespace
 
 struct Window::Handles {
+  void ShowOnCard(const Bitmap& picture, SDL_Rect area);
+  void ShowInSoftware(const Bitmap& picture, SDL_Rect area);
+
   Video video;
   Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
-  Owned<SDL_Renderer> presenter{nullptr, SDL_DestroyRenderer};
+  Owned<SDL_Renderer> presenter{nullptr, SDL_DestroyRenderer};  ///< Null in software.
   Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
+  /// The window shows itself, its icon and its first picture at once.
+  std::future<std::optional<Bitmap>> icon;
+  bool shown = false;
+  /// In software the window system may have lost the pixels, or the surface be new.
+  bool wholePictureDue = true;
+  SDL_Surface* surface = nullptr;
 };
+
+void Window::Handles::ShowOnCard(const Bitmap& picture, SDL_Rect area) {
+  if (!texture) {
+    texture.reset(SDL_CreateTexture(presenter.get(), SDL_PIXELFORMAT_RGB888,
+                                    SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
+    if (!texture) return LogError("Cannot draw the window: {}", SDL_GetError());
+    area = {0, 0, picture.width, picture.height};
+  }
+  SDL_UpdateTexture(texture.get(), &area, picture.Row(area.y) + area.x,
+                    picture.width * static_cast<int>(sizeof(Pixel)));
+  SDL_RenderCopy(presenter.get(), texture.get(), nullptr, nullptr);
+  SDL_RenderPresent(presenter.get());
+}
+
+void Window::Handles::ShowInSoftware(const Bitmap& picture, SDL_Rect area) {
+  SDL_Surface* const current = SDL_GetWindowSurface(window.get());
+  if (!current) return LogError("Cannot draw the window: {}", SDL_GetError());
+  if (std::exchange(surface, current) != current || wholePictureDue) {
+    area = {0, 0, picture.width, picture.height};
+  }
+  const SDL_Rect shared{0, 0, std::min(picture.width, current->w),
+                        std::min(picture.height, current->h)};
+  if (!SDL_IntersectRect(&area, &shared, &area)) return;
+  auto* const target = static_cast<std::uint8_t*>(current->pixels) +
+                       static_cast<std::ptrdiff_t>(area.y) * current->pitch +
+                       static_cast<std::ptrdiff_t>(area.x) * current->format->BytesPerPixel;
+  SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, picture.Row(area.y) + area.x,
+                    picture.width * static_cast<int>(sizeof(Pixel)), current->format->format,
+                    target, current->pitch);
+  SDL_UpdateWindowSurfaceRects(window.get(), &area, 1);
+  wholePictureDue = false;
+}
 
 Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
     : sdl_(std::make_unique<Handles>()), renderer_(assets) {
@@ -99,13 +162,12 @@ Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   SDL_Window* window = sdl_->window.get();
   if (window) sdl_->presenter.reset(CreatePresenter(window));
-  if (!sdl_->presenter) {
+  if (!window || (!sdl_->presenter && !SDL_GetWindowSurface(window))) {
     throw std::runtime_error(fmt::format("cannot open a window ({})", SDL_GetError()));
   }
   const glm::ivec2 smallest = kSmallestSize;
   SDL_SetWindowMinimumSize(window, std::min(smallest.x, points.x), std::min(smallest.y, points.y));
-  SetIcon(window, assets);
-  SDL_ShowWindow(window);
+  sdl_->icon = DecodeIcon(assets);
   Measure();
 }
 
@@ -123,27 +185,29 @@ void Window::SetKeepAwake(bool keepAwake) {
 
 void Window::Draw(const DrawList& list) {
   const Rect changed = renderer_.Draw(list, pixelSize_);
-  const Bitmap& picture = renderer_.picture();
-  SDL_Renderer* presenter = sdl_->presenter.get();
-  SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
-                static_cast<int>(changed.width), static_cast<int>(changed.height)};
-  if (!sdl_->texture) {
-    sdl_->texture.reset(SDL_CreateTexture(presenter, SDL_PIXELFORMAT_RGB888,
-                                          SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
-    if (!sdl_->texture) return LogError("Cannot draw the window: {}", SDL_GetError());
-    area = {0, 0, picture.width, picture.height};
+  const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
+                      static_cast<int>(changed.width), static_cast<int>(changed.height)};
+  if (!std::exchange(sdl_->shown, true)) {
+    if (std::optional<Bitmap> icon = sdl_->icon.get()) SetIcon(sdl_->window.get(), *icon);
+    SDL_ShowWindow(sdl_->window.get());
   }
-  SDL_UpdateTexture(sdl_->texture.get(), &area, picture.Row(area.y) + area.x,
-                    picture.width * static_cast<int>(sizeof(Pixel)));
-  SDL_RenderCopy(presenter, sdl_->texture.get(), nullptr, nullptr);
-  SDL_RenderPresent(presenter);
+  if (sdl_->presenter) {
+    sdl_->ShowOnCard(renderer_.picture(), area);
+  } else {
+    sdl_->ShowInSoftware(renderer_.picture(), area);
+  }
 }
 
 void Window::Measure() {
   glm::ivec2 points{0, 0};
   glm::ivec2 pixels{0, 0};
   SDL_GetWindowSize(sdl_->window.get(), &points.x, &points.y);
-  SDL_GetRendererOutputSize(sdl_->presenter.get(), &pixels.x, &pixels.y);
+  if (sdl_->presenter) {
+    SDL_GetRendererOutputSize(sdl_->presenter.get(), &pixels.x, &pixels.y);
+  } else {
+    SDL_GetWindowSizeInPixels(sdl_->window.get(), &pixels.x, &pixels.y);
+  }
+  sdl_->wholePictureDue = true;
   if (std::min({points.x, points.y, pixels.x, pixels.y}) > 0) {
     if (pixelSize_ != Vec2(pixels)) DropTexture();
     pixelSize_ = pixels;
@@ -159,6 +223,9 @@ void Window::Raise() {
   SDL_RaiseWindow(sdl_->window.get());
 }
 
-void Window::DropTexture() { sdl_->texture.reset(); }
+void Window::DropTexture() {
+  sdl_->texture.reset();
+  sdl_->wholePictureDue = true;
+}
 
 }  // namespace recollect

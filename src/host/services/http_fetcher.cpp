@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/log.h"
+#include "host/common/loaded_library.h"
 #include "platform/host.h"
 
 namespace recollect {
@@ -15,6 +17,55 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr long kMostConnections = 8;
 constexpr int kLongestSleepMilliseconds = 60'000;
+
+/// libcurl and the dozens of libraries below it are loaded by the first download, so that a launch
+/// that downloads nothing neither waits for them nor keeps them in memory.
+struct Curl {
+  /// Null where the library is missing.
+  static const Curl* Load();
+
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_setopt) multi_setopt = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_poll) multi_poll = nullptr;
+  decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+};
+
+const Curl* Curl::Load() {
+  static const std::unique_ptr<const Curl> loaded = []() -> std::unique_ptr<const Curl> {
+    // The library's name for its programs, the same since 2006.
+    const LoadedLibrary library("libcurl.so.4");
+    auto curl = std::make_unique<Curl>();
+    const bool complete = library.Find(curl->global_init, "curl_global_init") &&
+                          library.Find(curl->easy_init, "curl_easy_init") &&
+                          library.Find(curl->easy_setopt, "curl_easy_setopt") &&
+                          library.Find(curl->easy_getinfo, "curl_easy_getinfo") &&
+                          library.Find(curl->easy_strerror, "curl_easy_strerror") &&
+                          library.Find(curl->easy_cleanup, "curl_easy_cleanup") &&
+                          library.Find(curl->multi_init, "curl_multi_init") &&
+                          library.Find(curl->multi_setopt, "curl_multi_setopt") &&
+                          library.Find(curl->multi_add_handle, "curl_multi_add_handle") &&
+                          library.Find(curl->multi_remove_handle, "curl_multi_remove_handle") &&
+                          library.Find(curl->multi_perform, "curl_multi_perform") &&
+                          library.Find(curl->multi_info_read, "curl_multi_info_read") &&
+                          library.Find(curl->multi_poll, "curl_multi_poll") &&
+                          library.Find(curl->multi_wakeup, "curl_multi_wakeup") &&
+                          library.Find(curl->multi_cleanup, "curl_multi_cleanup");
+    if (!complete || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return curl;
+  }();
+  return loaded.get();
+}
 
 struct Transfer {
   std::size_t maxBytes = 0;
@@ -29,11 +80,11 @@ std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* c
   return count;
 }
 
-std::string ErrorOf(CURL* handle, CURLcode result) {
+std::string ErrorOf(const Curl& curl, CURL* handle, CURLcode result) {
   if (result == CURLE_WRITE_ERROR) return "The answer is too long";
-  if (result != CURLE_OK) return curl_easy_strerror(result);
+  if (result != CURLE_OK) return curl.easy_strerror(result);
   long status = 0;
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
   return status / 100 == 2 ? "" : "HTTP status " + std::to_string(status);
 }
 
@@ -42,41 +93,69 @@ std::string ErrorOf(CURL* handle, CURLcode result) {
 /// The downloads under way. Only `Wake` is for other threads than the fetcher's.
 class HttpFetcher::Transfers {
  public:
-  Transfers() { curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnections); }
+  Transfers() : curl_(Curl::Load()), multi_(curl_ ? curl_->multi_init() : nullptr) {
+    if (multi_) {
+      curl_->multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMostConnections);
+    } else {
+      LogError("Nothing can be downloaded: libcurl is missing");
+    }
+  }
   Transfers(const Transfers&) = delete;
   Transfers& operator=(const Transfers&) = delete;
   ~Transfers() {
     while (!running_.empty()) Remove(running_.begin()->first);
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
   }
 
   bool IsEmpty() const { return running_.empty(); }
-  void Wake() { curl_multi_wakeup(multi_); }
-  void Sleep() { curl_multi_poll(multi_, nullptr, 0, kLongestSleepMilliseconds, nullptr); }
+
+  void Wake() {
+    if (multi_) {
+      curl_->multi_wakeup(multi_);
+      return;
+    }
+    const std::lock_guard lock(wakeMutex_);
+    woken_ = true;
+    wakeUp_.notify_one();
+  }
+
+  void Sleep() {
+    if (multi_) {
+      curl_->multi_poll(multi_, nullptr, 0, kLongestSleepMilliseconds, nullptr);
+      return;
+    }
+    std::unique_lock lock(wakeMutex_);
+    wakeUp_.wait(lock, [this] { return woken_; });
+    woken_ = false;
+  }
 
   void Add(const HttpRequest& request, const Done& done) {
-    CURL* handle = curl_easy_init();
-    if (!handle) return done({.error = "Out of memory"});
+    CURL* handle = multi_ ? curl_->easy_init() : nullptr;
+    if (!handle) return done({.error = multi_ ? "Out of memory" : "No library for downloads"});
     Transfer& transfer = running_[handle] = {request.maxBytes, done};
-    curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.maxSeconds * 1000));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    const auto set = [&](CURLoption option, auto value) {
+      curl_->easy_setopt(handle, option, value);
+    };
+    set(CURLOPT_URL, request.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, kMostRedirects);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.maxSeconds * 1000));
+    set(CURLOPT_NOSIGNAL, 1L);
     // Quitting does not wait for a name look-up that hangs.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_multi_add_handle(multi_, handle);
+    set(CURLOPT_QUICK_EXIT, 1L);
+    set(CURLOPT_WRITEFUNCTION, Receive);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+    curl_->multi_add_handle(multi_, handle);
   }
 
   void Advance() {
+    if (!multi_) return;
     int unused = 0;
-    curl_multi_perform(multi_, &unused);
-    while (const CURLMsg* ended = curl_multi_info_read(multi_, &unused)) {
-      std::string error = ErrorOf(ended->easy_handle, ended->data.result);
+    curl_->multi_perform(multi_, &unused);
+    while (const CURLMsg* ended = curl_->multi_info_read(multi_, &unused)) {
+      std::string error = ErrorOf(*curl_, ended->easy_handle, ended->data.result);
       Transfer transfer = Remove(ended->easy_handle);
       transfer.response.error = std::move(error);
       transfer.done(std::move(transfer.response));
@@ -85,14 +164,18 @@ class HttpFetcher::Transfers {
 
  private:
   Transfer Remove(CURL* handle) {
-    curl_multi_remove_handle(multi_, handle);
+    curl_->multi_remove_handle(multi_, handle);
     Transfer transfer = std::move(running_.extract(handle).mapped());
-    curl_easy_cleanup(handle);
+    curl_->easy_cleanup(handle);
     return transfer;
   }
 
-  CURLM* multi_ = curl_multi_init();
+  const Curl* curl_;
+  CURLM* multi_;
   std::map<CURL*, Transfer> running_;
+  std::mutex wakeMutex_;
+  std::condition_variable wakeUp_;
+  bool woken_ = false;
 };
 
 HttpFetcher::HttpFetcher(Host& host, double headStartSeconds)
@@ -120,7 +203,6 @@ void HttpFetcher::Run(std::function<void()> work) {
   idle_ = false;
   if (!transfers_) {
     // A run that downloads nothing pays for neither the library nor the thread.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     transfers_ = std::make_unique<Transfers>();
     thread_ = std::thread([this] { Serve(); });
   }
