@@ -37,8 +37,11 @@ void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   PlacedNode placed = parent;
   placed.node = &node;
   placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
-  placed.target =
+  // What a control draws is the control's, and what a cover draws outside its controls the cover's.
+  PointerTarget* own =
       node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
+  if (own) placed.cover = own->covers() ? own : nullptr;
+  placed.target = own && !own->covers() ? own : (placed.graphic ? placed.cover : nullptr);
   placed.toPixels = parent.toPixels * node.box_.TransformIn(parent.size);
   placed.size = node.box_.SizeIn(parent.size);
   placed.opacity *= node.opacity_;
