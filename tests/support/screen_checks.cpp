@@ -10,6 +10,8 @@
 #include "engine/graphic.h"
 #include "engine/runtime.h"
 #include "engine/scroll_view.h"
+#include "engine/shape.h"
+#include "engine/text.h"
 #include "theme/metrics.h"
 
 namespace recollect {
@@ -43,19 +45,54 @@ bool CanBePressed(const PlacedNode& placed) {
          placed.target->interactable();
 }
 
-/// The node that takes a press meant for this one. Scrolling frees it from what stands still.
+/// The node that takes a press meant for this one. Scrolling frees it from what stands still, and
+/// a cover is meant to take it.
 const Node* CoverOf(const PlacedNode& placed, DrawOrder& order) {
   const Node* list = ScrollViewAround(placed.node);
   for (const Vec2 probe : kProbes) {
     const Vec2 pixel = placed.toPixels(probe * placed.size);
     const PointerTarget* hit = placed.clip.Contains(pixel) ? order.HitTest(pixel) : nullptr;
-    if (!hit || IsAtOrBelow(&hit->node(), placed.node)) continue;
+    if (!hit || hit->covers() || IsAtOrBelow(&hit->node(), placed.node)) continue;
     if (!list || IsAtOrBelow(&hit->node(), list)) return &hit->node();
   }
   return nullptr;
 }
 
 }  // namespace
+
+std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) {
+  constexpr float kHides = 0.5f;
+  constexpr float kLarger = 2;
+  const auto area = [](Rect rect) { return rect.width * rect.height; };
+  const auto hides = [](const PlacedNode& placed) {
+    const auto* shape = dynamic_cast<const Shape*>(placed.graphic);
+    return placed.graphic && !dynamic_cast<const Text*>(placed.graphic) &&
+           !(shape && shape->outline() > 0) && placed.opacity * placed.graphic->color().a >= kHides;
+  };
+
+  app.Launch();
+  app.engine().stage().LayOut();
+  DrawOrder& order = app.engine().drawOrder();
+  const std::vector<PlacedNode>& nodes = order.Nodes();
+  const std::string within = std::string(scene) + "/";
+  std::vector<std::string> hidden;
+  for (auto piece = nodes.begin(); piece != nodes.end(); ++piece) {
+    const Rect seen = piece->PixelRect().Intersection(piece->clip);
+    if (!CanBePressed(*piece) || seen.IsEmpty() || !piece->node->Path().starts_with(within) ||
+        order.HitTest(piece->PixelRect().Centre()) != piece->target) {
+      continue;
+    }
+    const auto over = std::find_if(piece + 1, nodes.end(), [&](const PlacedNode& other) {
+      const Rect covered = other.PixelRect().Intersection(other.clip);
+      return !IsAtOrBelow(other.node, piece->node) && hides(other) &&
+             area(covered) >= kLarger * area(seen) && Holds(covered, seen);
+    });
+    if (over != nodes.end()) {
+      hidden.push_back(piece->node->Path() + " is hidden by " + over->node->Path());
+    }
+  }
+  return hidden;
+}
 
 void ScreenInspector::Look() {
   app_.Launch();
