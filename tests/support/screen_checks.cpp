@@ -99,6 +99,9 @@ void ScreenInspector::Look() {
   Stage& stage = app_.engine().stage();
   stage.LayOut();
   const Rect viewport = stage.viewport();
+  for (const std::string& hidden : HiddenControls(app_, app_.SceneName())) {
+    faults_.insert(fmt::format("{} at {}x{}", hidden, viewport.width, viewport.height));
+  }
   const std::vector<PlacedNode>& nodes = app_.engine().drawOrder().Nodes();
   const auto inFront = std::find_if(nodes.rbegin(), nodes.rend(), [&](const PlacedNode& placed) {
                          return placed.target && placed.takesPointer &&

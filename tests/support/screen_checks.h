@@ -29,8 +29,9 @@ class ScreenInspector {
  public:
   explicit ScreenInspector(Simulator& app) : app_(app) {}
 
-  /// Notes texts that are cut off or missing, and texts and controls that are off the screen or
-  /// covered. In a level that is being played, also controls where the banner goes.
+  /// Notes texts that are cut off or missing, texts and controls that are off the screen or
+  /// covered, and controls that a picture hides while a press would still reach them. In a level
+  /// that is being played, also controls where the banner goes.
   ///
   /// A place is judged only if it is the same as at the look before, since what moves may be on
   /// its way in or out. What a dialog or a fade shuts out, or what can be scrolled into view, is
