@@ -41,10 +41,11 @@ void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   PointerTarget* own =
       node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
   if (own) placed.cover = own->covers() ? own : nullptr;
-  placed.target = own && !own->covers() ? own : (placed.graphic ? placed.cover : nullptr);
   placed.toPixels = parent.toPixels * node.box_.TransformIn(parent.size);
   placed.size = node.box_.SizeIn(parent.size);
   placed.opacity *= node.opacity_;
+  const bool drawn = placed.graphic && placed.opacity > 0;
+  placed.target = own && !own->covers() ? own : (drawn ? placed.cover : nullptr);
   placed.takesPointer = parent.takesPointer && node.takesPointer_;
   if (node.canvas_) {
     placed.order = node.canvas_->order();

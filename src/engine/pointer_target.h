@@ -66,9 +66,9 @@ class PointerTarget : public Component {
 };
 
 /// Whatever is drawn at or below its node hides what lies beneath, and so takes every press over
-/// it for as long as it is shown: from the first frame of a fade, whatever its opacity, until it is
-/// hidden. The node's own rectangle catches nothing unless it draws something there, so that a
-/// curtain catches only where its halves are. A control inside it still takes its own presses.
+/// it, however faintly it is drawn: a fade from its first visible frame to its last. The node's own
+/// rectangle catches nothing unless it draws something there, so that a curtain catches only where
+/// its halves are. A control inside it still takes its own presses.
 class Cover : public PointerTarget {
  public:
   Cover() : PointerTarget(true) {}

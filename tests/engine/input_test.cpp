@@ -82,7 +82,7 @@ TEST_F(InputTest, ACoverTakesEveryPressOverWhatItDrawsUntilItIsHidden) {
   AddTarget(Stage(), "open", {80, 0});
   Node& cover = Stage().AddChild("Curtain");
   cover.Add<Cover>();
-  cover.AddChild("Half").Centre({120, 120}, {-80, 0}).SetOpacity(0).Add<Shape>(Color{});
+  cover.AddChild("Half").Centre({120, 120}, {-80, 0}).SetOpacity(0.1f).Add<Shape>(Color{});
   AddTarget(cover, "own", {0, -150}).node().AddChild("Label").Add<Shape>(Color{});
   EXPECT_TRUE(!CanTap("hidden") && CanTap("open") && CanTap("own"));
 

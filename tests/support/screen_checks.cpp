@@ -65,30 +65,45 @@ std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) 
   constexpr float kLarger = 2;
   const auto area = [](Rect rect) { return rect.width * rect.height; };
   const auto hides = [](const PlacedNode& placed) {
+    if (!placed.graphic || placed.opacity * placed.graphic->color().a < kHides) return false;
     const auto* shape = dynamic_cast<const Shape*>(placed.graphic);
-    return placed.graphic && !dynamic_cast<const Text*>(placed.graphic) &&
-           !(shape && shape->outline() > 0) && placed.opacity * placed.graphic->color().a >= kHides;
+    return shape ? shape->outline() <= 0 : !dynamic_cast<const Text*>(placed.graphic);
+  };
+  const auto inScene = [scene](const Node* node) {
+    while (node->parent() && node->parent()->parent()) node = node->parent();
+    return node->name() == scene;
   };
 
   app.Launch();
   app.engine().stage().LayOut();
   DrawOrder& order = app.engine().drawOrder();
   const std::vector<PlacedNode>& nodes = order.Nodes();
-  const std::string within = std::string(scene) + "/";
+  // The pictures that hide what lies below them, in drawing order, and where they can be seen.
+  struct Hiding {
+    std::size_t index;
+    Rect seen;
+  };
+  std::vector<Hiding> hiding;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (hides(nodes[i])) hiding.push_back({i, nodes[i].PixelRect().Intersection(nodes[i].clip)});
+  }
   std::vector<std::string> hidden;
-  for (auto piece = nodes.begin(); piece != nodes.end(); ++piece) {
-    const Rect seen = piece->PixelRect().Intersection(piece->clip);
-    if (!CanBePressed(*piece) || seen.IsEmpty() || !piece->node->Path().starts_with(within) ||
-        order.HitTest(piece->PixelRect().Centre()) != piece->target) {
-      continue;
-    }
-    const auto over = std::find_if(piece + 1, nodes.end(), [&](const PlacedNode& other) {
-      const Rect covered = other.PixelRect().Intersection(other.clip);
-      return !IsAtOrBelow(other.node, piece->node) && hides(other) &&
-             area(covered) >= kLarger * area(seen) && Holds(covered, seen);
+  auto later = hiding.begin();
+  for (std::size_t piece = 0; piece < nodes.size(); ++piece) {
+    if (!CanBePressed(nodes[piece])) continue;
+    const Rect seen = nodes[piece].PixelRect().Intersection(nodes[piece].clip);
+    if (seen.IsEmpty()) continue;
+    while (later != hiding.end() && later->index <= piece) ++later;
+    const auto over = std::find_if(later, hiding.end(), [&](const Hiding& other) {
+      return area(other.seen) >= kLarger * area(seen) && Holds(other.seen, seen) &&
+             !IsAtOrBelow(nodes[other.index].node, nodes[piece].node);
     });
-    if (over != nodes.end()) {
-      hidden.push_back(piece->node->Path() + " is hidden by " + over->node->Path());
+    if (over == hiding.end()) continue;
+    // A picture that catches the pointer itself keeps it from what it holds.
+    const PlacedNode& cover = nodes[over->index];
+    if (!(cover.target && cover.takesPointer) && inScene(nodes[piece].node) &&
+        order.HitTest(nodes[piece].PixelRect().Centre()) == nodes[piece].target) {
+      hidden.push_back(nodes[piece].node->Path() + " is hidden by " + cover.node->Path());
     }
   }
   return hidden;
