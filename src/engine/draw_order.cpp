@@ -54,9 +54,13 @@ void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   if (!node.active_) return;
   PlacedNode placed = Place(node, parent);
   placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
-  placed.target =
+  // What a control draws is the control's, and what a cover draws outside its controls the cover's.
+  PointerTarget* own =
       node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
+  if (own) placed.cover = own->covers() ? own : nullptr;
   placed.opacity *= node.opacity_;
+  const bool drawn = placed.graphic && placed.opacity > 0;
+  placed.target = own && !own->covers() ? own : (drawn ? placed.cover : nullptr);
   placed.takesPointer = parent.takesPointer && node.takesPointer_;
 
   if (placed.graphic || placed.target) nodes_.push_back(placed);

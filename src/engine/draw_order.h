@@ -17,7 +17,10 @@ class Stage;
 struct PlacedNode {
   Node* node = nullptr;
   Graphic* graphic = nullptr;
+  /// Its own, or for a picture of a cover that has none, the cover's.
   PointerTarget* target = nullptr;
+  /// The cover that it belongs to, unless it belongs to a control inside that.
+  PointerTarget* cover = nullptr;
   Transform toPixels;
   Vec2 size{0, 0};
   Rect clip;

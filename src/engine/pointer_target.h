@@ -1,5 +1,6 @@
 // Makes a node's rectangle catch the pointer. Pictures and texts never do, so a dragged piece
-// simply has none; one that nobody listens to keeps the pointer from what lies beneath.
+// simply has none; one that nobody listens to keeps the pointer from what lies beneath, and a
+// `Cover` makes all that it draws do that.
 #pragma once
 
 #include "engine/component.h"
@@ -11,6 +12,8 @@ namespace recollect {
 /// `Tapped`, and only then `Exited` and the next target's `Entered`.
 class PointerTarget : public Component {
  public:
+  PointerTarget() = default;
+
   Signal<> Pressed;
   /// Goes to what was pressed, wherever the pointer is by then.
   Signal<> Released;
@@ -40,8 +43,12 @@ class PointerTarget : public Component {
   bool IsHovered() const { return hovered_; }
   /// It acts on presses, rather than only keeping them out.
   bool IsControl() const;
+  /// It is a `Cover`.
+  bool covers() const { return covers_; }
 
  protected:
+  /// For a cover.
+  explicit PointerTarget(bool covers) : covers_(covers) {}
   /// Pressed, hovered or interactable has changed.
   virtual void OnStateChanged() {}
   void OnEnable() override;
@@ -55,6 +62,16 @@ class PointerTarget : public Component {
   bool round_ = false;
   bool pressed_ = false;
   bool hovered_ = false;
+  bool covers_ = false;
+};
+
+/// Whatever is drawn at or below its node hides what lies beneath, and so takes every press over
+/// it, however faintly it is drawn: a fade from its first visible frame to its last. The node's own
+/// rectangle catches nothing unless it draws something there, so that a curtain catches only where
+/// its halves are. A control inside it still takes its own presses.
+class Cover : public PointerTarget {
+ public:
+  Cover() : PointerTarget(true) {}
 };
 
 }  // namespace recollect

@@ -18,7 +18,8 @@ std::vector<SeenNode> LookAtScreen() {
 
     const bool shows = placed.graphic && placed.opacity * placed.graphic->color().a > 0 &&
                        placed.graphic->Describe(seen);
-    const bool takesPointer = placed.target && placed.takesPointer;
+    // A cover's pictures keep the pointer out, but are nothing to press.
+    const bool takesPointer = placed.target && placed.takesPointer && !placed.target->covers();
     if (!shows && !takesPointer) continue;
 
     seen.path = placed.node->Path();

@@ -15,6 +15,7 @@ class Shape : public Graphic {
   Shape& SetCornerRadius(float radius);
   /// Above 0, draws only a line that wide along the inside of the edge.
   Shape& SetOutline(float width);
+  float outline() const { return outline_; }
 
   void Paint(Painter& painter) override;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/canvas.h"
+#include "engine/pointer_target.h"
 #include "engine/text_scan.h"
 #include "foundation/localization.h"
 #include "shell/scene_loader.h"
@@ -16,20 +17,22 @@ namespace {
 constexpr float kFadeInSeconds = 0.14f;
 constexpr float kFadeOutSeconds = 0.2f;
 
+/// As a cover, it takes every touch until it has faded out; the back key only while it is open.
 void FadeWithLoads(LoadingScreen& screen) {
   Node& cover = screen.node();
   const auto fade = std::make_shared<Tween>();
-  screen.OnOpen.Subscribe(screen, [&screen, &cover, fade] {
+  const auto open = std::make_shared<bool>(false);
+  screen.OnOpen.Subscribe(screen, [&screen, &cover, fade, open] {
     fade->Stop();
-    cover.Show().SetTakesPointer(true);
-    *fade = screen.StartTween().Fade(cover, 1, kFadeInSeconds);
+    *open = true;
+    *fade = screen.StartTween().Fade(cover.Show(), 1, kFadeInSeconds);
   });
-  screen.OnClose.Subscribe(screen, [&screen, &cover, fade] {
+  screen.OnClose.Subscribe(screen, [&screen, &cover, fade, open] {
     fade->Stop();
-    cover.SetTakesPointer(false);
+    *open = false;
     *fade = screen.StartTween().Fade(cover, 0, kFadeOutSeconds).Call([&cover] { cover.Hide(); });
   });
-  screen.HandleBackKey(BackLayer::System, [&cover] { return cover.takesPointer(); });
+  screen.HandleBackKey(BackLayer::System, [open] { return *open; });
   screen.startLoadingDelay = kFadeInSeconds;
 }
 
@@ -80,6 +83,7 @@ void LoadingScreen::ShowProgress(float progress) {
 LoadingScreen& AddLoadingScreen(Node& loader) {
   Node& cover = loader.AddChild("LoadingScreen").SetOpacity(0).Hide();
   cover.Add<Canvas>(order::kLoadingScreen);
+  cover.Add<Cover>();
   auto& screen = cover.Add<LoadingScreen>();
   FadeWithLoads(screen);
 

@@ -1,7 +1,9 @@
 // Where the pointer and the back key go.
 #include "engine/button.h"
 #include "engine/canvas.h"
+#include "engine/pointer_target.h"
 #include "engine/scroll_view.h"
+#include "engine/shape.h"
 #include "support/harness.h"
 
 namespace recollect {
@@ -72,6 +74,26 @@ TEST_F(InputTest, TheTopmostThingTakesThePointer) {
   EXPECT_TRUE(!CanTap("raised") && !CanTap("later"));
   raised.SetTakesPointer(false);
   EXPECT_TRUE(CanTap("later"));
+}
+
+// A cover that draws one half, still see-through, over one target, and has a labelled control.
+TEST_F(InputTest, ACoverTakesEveryPressOverWhatItDrawsUntilItIsHidden) {
+  AddTarget(Stage(), "hidden", {-80, 0});
+  AddTarget(Stage(), "open", {80, 0});
+  Node& cover = Stage().AddChild("Curtain");
+  cover.Add<Cover>();
+  cover.AddChild("Half").Centre({120, 120}, {-80, 0}).SetOpacity(0.1f).Add<Shape>(Color{});
+  AddTarget(cover, "own", {0, -150}).node().AddChild("Label").Add<Shape>(Color{});
+  EXPECT_TRUE(!CanTap("hidden") && CanTap("open") && CanTap("own"));
+
+  TapAt(CentreOf("hidden"));
+  Down(CentreOf("hidden"));
+  cover.Hide();
+  Up();
+  EXPECT_THAT(Take(), testing::AllOf(testing::Not(testing::Contains("hidden down")),
+                                     testing::Not(testing::Contains("hidden tap"))));
+  TapAt(CentreOf("hidden"));
+  EXPECT_THAT(Take(), testing::Contains("hidden tap"));
 }
 
 TEST_F(InputTest, ADragOnAButtonScrollsItsListInsteadOfTapping) {

@@ -1,6 +1,8 @@
 // The tour of the screens is worth only what its inspector can find.
 
+#include "engine/pointer_target.h"
 #include "engine/scroll_view.h"
+#include "engine/shape.h"
 #include "support/harness.h"
 #include "support/screen_checks.h"
 #include "theme/pieces.h"
@@ -35,6 +37,8 @@ TEST_F(InspectorTest, FindsEachKindOfFault) {
   AddControl(Stage(), "Above").SetPosition({0, 900});
   AddControl(Stage(), "Under");
   AddControl(Stage(), "Over").SetPosition({40, 40});
+  AddControl(Stage(), "Veiled").SetPosition({-100, -150});
+  AddShape(Stage(), "Veil", palette::kMain).node().Centre({150, 150}, {-100, -150});
 
   EXPECT_THAT(Faults(),
               UnorderedElementsAre(StartsWith("Stage/Long \"Far too long for its place\" is cut"),
@@ -42,7 +46,20 @@ TEST_F(InspectorTest, FindsEachKindOfFault) {
                                    StartsWith("Stage/Sunk lies above or below the screen"),
                                    StartsWith("Stage/Beside lies beside the screen"),
                                    StartsWith("Stage/Above lies above or below the screen"),
-                                   StartsWith("Stage/Under is covered by Stage/Over")));
+                                   StartsWith("Stage/Under is covered by Stage/Over"),
+                                   StartsWith("Stage/Veiled is hidden by Stage/Veil")));
+}
+
+TEST_F(InspectorTest, ExcusesAControlUnderACoverAnOutlineOrACarriedPiece) {
+  AddControl(Stage(), "Curtained").SetPosition({-100, 150});
+  Node& curtain = Stage().AddChild("Curtain");
+  curtain.Add<Cover>();
+  AddShape(curtain, "Half", palette::kMain).node().Centre({150, 150}, {-100, 150});
+  AddControl(Stage(), "Ringed").SetPosition({100, 150});
+  AddShape(Stage(), "Ring", palette::kMain).SetOutline(8).node().Centre({150, 150}, {100, 150});
+  AddControl(Stage(), "Carried").SetPosition({0, -150});
+  AddShape(Stage(), "Piece", palette::kMain).node().Centre({70, 70}, {0, -150});
+  EXPECT_THAT(Faults(), IsEmpty());
 }
 
 TEST_F(InspectorTest, FindsAControlWhereALevelsBannerGoes) {

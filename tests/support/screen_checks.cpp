@@ -10,6 +10,8 @@
 #include "engine/graphic.h"
 #include "engine/runtime.h"
 #include "engine/scroll_view.h"
+#include "engine/shape.h"
+#include "engine/text.h"
 #include "theme/metrics.h"
 
 namespace recollect {
@@ -43,13 +45,14 @@ bool CanBePressed(const PlacedNode& placed) {
          placed.target->interactable();
 }
 
-/// The node that takes a press meant for this one. Scrolling frees it from what stands still.
+/// The node that takes a press meant for this one. Scrolling frees it from what stands still, and
+/// a cover is meant to take it.
 const Node* CoverOf(const PlacedNode& placed, DrawOrder& order) {
   const Node* list = ScrollViewAround(placed.node);
   for (const Vec2 probe : kProbes) {
     const Vec2 pixel = placed.toPixels(probe * placed.size);
     const PointerTarget* hit = placed.clip.Contains(pixel) ? order.HitTest(pixel) : nullptr;
-    if (!hit || IsAtOrBelow(&hit->node(), placed.node)) continue;
+    if (!hit || hit->covers() || IsAtOrBelow(&hit->node(), placed.node)) continue;
     if (!list || IsAtOrBelow(&hit->node(), list)) return &hit->node();
   }
   return nullptr;
@@ -57,11 +60,63 @@ const Node* CoverOf(const PlacedNode& placed, DrawOrder& order) {
 
 }  // namespace
 
+std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) {
+  constexpr float kHides = 0.5f;
+  constexpr float kLarger = 2;
+  const auto area = [](Rect rect) { return rect.width * rect.height; };
+  const auto hides = [](const PlacedNode& placed) {
+    if (!placed.graphic || placed.opacity * placed.graphic->color().a < kHides) return false;
+    const auto* shape = dynamic_cast<const Shape*>(placed.graphic);
+    return shape ? shape->outline() <= 0 : !dynamic_cast<const Text*>(placed.graphic);
+  };
+  const auto inScene = [scene](const Node* node) {
+    while (node->parent() && node->parent()->parent()) node = node->parent();
+    return node->name() == scene;
+  };
+
+  app.Launch();
+  app.engine().stage().LayOut();
+  DrawOrder& order = app.engine().drawOrder();
+  const std::vector<PlacedNode>& nodes = order.Nodes();
+  // The pictures that hide what lies below them, in drawing order, and where they can be seen.
+  struct Hiding {
+    std::size_t index;
+    Rect seen;
+  };
+  std::vector<Hiding> hiding;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (hides(nodes[i])) hiding.push_back({i, nodes[i].PixelRect().Intersection(nodes[i].clip)});
+  }
+  std::vector<std::string> hidden;
+  auto later = hiding.begin();
+  for (std::size_t piece = 0; piece < nodes.size(); ++piece) {
+    if (!CanBePressed(nodes[piece])) continue;
+    const Rect seen = nodes[piece].PixelRect().Intersection(nodes[piece].clip);
+    if (seen.IsEmpty()) continue;
+    while (later != hiding.end() && later->index <= piece) ++later;
+    const auto over = std::find_if(later, hiding.end(), [&](const Hiding& other) {
+      return area(other.seen) >= kLarger * area(seen) && Holds(other.seen, seen) &&
+             !IsAtOrBelow(nodes[other.index].node, nodes[piece].node);
+    });
+    if (over == hiding.end()) continue;
+    // A picture that catches the pointer itself keeps it from what it holds.
+    const PlacedNode& cover = nodes[over->index];
+    if (!(cover.target && cover.takesPointer) && inScene(nodes[piece].node) &&
+        order.HitTest(nodes[piece].PixelRect().Centre()) == nodes[piece].target) {
+      hidden.push_back(nodes[piece].node->Path() + " is hidden by " + cover.node->Path());
+    }
+  }
+  return hidden;
+}
+
 void ScreenInspector::Look() {
   app_.Launch();
   Stage& stage = app_.engine().stage();
   stage.LayOut();
   const Rect viewport = stage.viewport();
+  for (const std::string& hidden : HiddenControls(app_, app_.SceneName())) {
+    faults_.insert(fmt::format("{} at {}x{}", hidden, viewport.width, viewport.height));
+  }
   const std::vector<PlacedNode>& nodes = app_.engine().drawOrder().Nodes();
   const auto inFront = std::find_if(nodes.rbegin(), nodes.rend(), [&](const PlacedNode& placed) {
                          return placed.target && placed.takesPointer &&

@@ -18,13 +18,20 @@ struct PlacedNode;
 /// Aspects 0.46, 0.5625 and 0.75.
 inline constexpr std::array<Vec2, 3> kScreenSizes{{{414, 900}, {450, 800}, {600, 800}}};
 
+/// One line for each control of the scene that a press at its middle would reach although a
+/// picture drawn over it hides all that can be seen of it. Such a picture, half opaque or more, is
+/// no part of it and at least twice its size, so that a piece dragged over another is none. Texts
+/// and outlines hide nothing.
+std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene);
+
 /// Looks at screen after screen, and keeps one line for each thing that is wrong.
 class ScreenInspector {
  public:
   explicit ScreenInspector(Simulator& app) : app_(app) {}
 
-  /// Notes texts that are cut off or missing, and texts and controls that are off the screen or
-  /// covered. In a level that is being played, also controls where the banner goes.
+  /// Notes texts that are cut off or missing, texts and controls that are off the screen or
+  /// covered, and controls that a picture hides while a press would still reach them. In a level
+  /// that is being played, also controls where the banner goes.
   ///
   /// A place is judged only if it is the same as at the look before, since what moves may be on
   /// its way in or out. What a dialog or a fade shuts out, or what can be scrolled into view, is

@@ -1,5 +1,6 @@
 #include "games/bomb/paper.h"
 
+#include "engine/pointer_target.h"
 #include "games/bomb/rules.h"
 
 namespace recollect {
@@ -42,6 +43,7 @@ B_Paper& AddPaper(Node& keypad) {
   auto& paper = holder.Add<B_Paper>();
 
   Node& sheet = AddImage(holder, "Paper", Sprite("bomb/paper")).node().Hide();
+  sheet.Add<Cover>();
   AddLabel(sheet, "Heading", "B_secretcode", type::kTitle.Colored(palette::kQuiet))
       .node()
       .DockTop(40, {24, 28, 40});

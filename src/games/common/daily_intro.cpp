@@ -1,6 +1,7 @@
 #include "games/common/daily_intro.h"
 
 #include "daily/challenge_widgets.h"
+#include "engine/pointer_target.h"
 #include "games/common/level_game.h"
 #include "theme/pieces.h"
 
@@ -9,6 +10,7 @@ namespace recollect {
 Node& AddDailyIntro(Node& root, LevelGame& manager) {
   const MemoryGame& game = manager.record();
   Node& panel = root.AddChild("DailyIntro").Hide();
+  panel.Add<Cover>();
   AddBackground(panel);
   AddIconButton(AddHeader(panel, "daily_challengue"), "PressHomeButton", "home", Side::Left)
       .OnTap(manager, &LevelGame::PressHomeButton);

@@ -2,6 +2,7 @@
 
 #include "daily/toast.h"
 #include "engine/canvas.h"
+#include "engine/pointer_target.h"
 #include "engine/stage.h"
 #include "games/common/board_fit.h"
 #include "games/common/daily_intro.h"
@@ -26,6 +27,7 @@ constexpr float kLookBeforePanels = 0.9f;
 Node& AddFade(Node& parent, std::string name, float delay, LevelGame& manager,
               void (LevelGame::*covered)()) {
   Node& fade = parent.AddChild(std::move(name)).Hide();
+  fade.Add<Cover>();
   AddBackground(fade);
   const float turn = delay + kFadeSeconds;
   fade.Add<Animator>()

@@ -1,6 +1,7 @@
 #include "games/common/tutorial_panel.h"
 
 #include "engine/animator.h"
+#include "engine/pointer_target.h"
 #include "shell/game_manager.h"
 
 namespace recollect {
@@ -31,6 +32,7 @@ void Tutorial_Script::OnEnable() {
 
 Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tint) {
   Node& layer = parent.AddChild("Tutorial").Hide();
+  layer.Add<Cover>();
   auto& panel = layer.Add<Tutorial_Script>();
   panel.tutorialBackground = AddBackground(layer);
   Node& header = AddHeader(layer, "how_to_play");

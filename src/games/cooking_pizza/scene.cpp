@@ -1,5 +1,6 @@
 #include "games/cooking_pizza/scene.h"
 
+#include "engine/pointer_target.h"
 #include "games/common/game_screen.h"
 #include "games/cooking_pizza/kitchen.h"
 #include "games/cooking_pizza/manager.h"
@@ -26,7 +27,7 @@ void AddTransition(Node& front, CP_GameManager& manager) {
   constexpr float kWidestScreen = 500;
   constexpr float kCovered = 0.35f;
   Node& cloth = AddTablecloth(front, "FadeChefToPizza", 64).Hide();
-  cloth.Add<PointerTarget>();
+  cloth.Add<Cover>();
   cloth.Add<Animator>()
       .AddDefaultClip("Wipe")
       .Curve("", Property::OffsetX,

@@ -1,6 +1,7 @@
 #include "games/find_the_new/theatre.h"
 
 #include "engine/animator.h"
+#include "engine/pointer_target.h"
 #include "theme/pieces.h"
 
 namespace recollect {
@@ -33,6 +34,7 @@ void AddMirroredPair(Node& parent, Fill fill) {
 
 FN_BlueFadeScript& AddCurtain(Node& parent) {
   Node& node = parent.AddChild("BlueFade").Hide();
+  node.Add<Cover>();
   auto& curtain = node.Add<FN_BlueFadeScript>();
   Clip& clip = node.Add<Animator>().AddDefaultClip("Curtain");
   AddMirroredPair(node, [&clip](Node& side) {

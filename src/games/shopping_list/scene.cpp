@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/grid_layout.h"
+#include "engine/pointer_target.h"
 #include "games/common/game_screen.h"
 #include "games/common/sprite_atlas_database.h"
 #include "games/shopping_list/manager.h"
@@ -32,6 +33,7 @@ constexpr float kFadeEnds = 0.75f;
 
 Clip& AddBlueFade(Node& front, std::string name, Ref<Node>& field) {
   Node& fade = AddShape(front, std::move(name), kFadeColor).node().Hide();
+  fade.Add<Cover>();
   field = fade;
   return fade.Add<Animator>()
       .AddDefaultClip("Fade")

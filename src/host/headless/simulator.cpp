@@ -132,12 +132,16 @@ bool Simulator::StepUntil(const std::function<bool()>& done, double limitSeconds
   return true;
 }
 
-void Simulator::Down(Vec2 pixel) { Send({PointerDown, pointer_ = pixel}); }
+void Simulator::Down(Vec2 pixel) {
+  holds_ = true;
+  Send({PointerDown, pointer_ = pixel});
+}
 
 void Simulator::Move(Vec2 pixel) { Send({PointerMove, pointer_ = pixel}); }
 
 void Simulator::Up() {
   // As on a touch screen, nothing is pointed at afterwards.
+  holds_ = false;
   host_->Send({PointerUp, pointer_});
   Send({PointerGone});
 }

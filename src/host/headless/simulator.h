@@ -64,6 +64,8 @@ class Simulator {
   void Down(Vec2 pixel);
   void Move(Vec2 pixel);
   void Up();
+  /// Between `Down` and `Up`.
+  bool Holds() const { return holds_; }
   void TapAt(Vec2 pixel);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.2);
   void Scroll(Vec2 pixel, float notches) { Send({HostEvent::Kind::Wheel, pixel, notches}); }
@@ -105,6 +107,7 @@ class Simulator {
   std::unique_ptr<Engine> engine_;
   bool launched_ = false;
   Vec2 pointer_{0, 0};
+  bool holds_ = false;
 };
 
 }  // namespace recollect

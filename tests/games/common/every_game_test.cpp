@@ -1,5 +1,9 @@
 // What each of the eleven games owes the rest of the app: the banner, analytics, the daily goal's
 // play time, the daily run, the back key and a window that changes shape.
+#include <fmt/ranges.h>
+
+#include <set>
+
 #include "ads/ads_manager.h"
 #include "daily/daily_manager.h"
 #include "daily/daily_store.h"
@@ -179,6 +183,37 @@ TEST_P(EveryGameTest, ALevelFollowsTheWindowAndCanStillBeWon) {
   ASSERT_TRUE(player.PlayLevel(GetParam().game)) << DescribeScreen();
   EXPECT_EQ(ShownScore(), 100);
   EXPECT_THAT(inspector.faults(), testing::IsEmpty());
+}
+
+TEST_P(EveryGameTest, NothingThatACoverHidesTakesAPress) {
+  // Through the tutorial, a level lost, restarted and won, the next one and the last one, with a
+  // look after every frame. While the pointer is held, what it carries may lie over anything.
+  constexpr int kLastLevel = 30;
+  std::set<std::string> faults;
+  aroundFrame = [&](const std::function<void()>& runFrame) {
+    runFrame();
+    if (Holds()) return;
+    for (std::string& fault : HiddenControls(*this, MemberName(GetParam().game))) {
+      faults.insert(std::move(fault));
+    }
+  };
+  OpenGame(GetParam().game);
+  Tap("Level_1_Button");
+  Step(kTutorialSeconds);
+  WaitAndTap("StartLevel");
+  Play(1);
+  Tap("PressRestartButton");
+  EXPECT_EQ(Play(), 100);
+  Tap("PressNextLevelButton");
+  EXPECT_EQ(Play(), 100);
+  BackToSelector();
+  Back();
+  ArriveAt("Menu");
+  OpenLevel(kLastLevel);
+  EXPECT_EQ(Play(), 100);
+  BackToSelector();
+  aroundFrame = nullptr;
+  EXPECT_THAT(faults, testing::IsEmpty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryGameTest, testing::ValuesIn(kCases),

@@ -95,11 +95,32 @@ TEST_F(FindTheNewTest, TheShownPicturesComeBackAmongNewOnesAndEachCardCountsOnce
   const auto fresh = Cards(shown, false);
   ASSERT_EQ(fresh.size(), 4U);
 
+  StepUntil([this] { return !Sees("BlueFade"); });
   for (const Vec2 card : {fresh[0], fresh[0], old[0], fresh[1], old[1]}) TapAt(card);
   Step(1.5);
   EXPECT_EQ(ShownScore(), 25);
   EXPECT_EQ(FindAll("RightMark").size(), 1U);
   EXPECT_EQ(FindAll("WrongMark").size(), 1U);
+}
+
+// The grid to be played is dealt behind the closed curtain, where nobody has seen it yet.
+TEST_F(FindTheNewTest, APressUnderTheCurtainChangesNothingAndTheFirstAfterItCounts) {
+  OpenLevel(30);
+  const auto shown = Pictures();
+  ASSERT_TRUE(StepUntil([this] { return !Player(*this).Numbered("Card_").empty(); }));
+  const std::vector<SeenNode> cards = Player(*this).Numbered("Card_");
+  EXPECT_EQ(cards.size(), 24U);
+  for (const SeenNode& card : cards) EXPECT_FALSE(card.tappable) << card.path;
+  const Vec2 fresh = Cards(shown, false).at(0);
+  for (const Vec2 card : {Cards(shown, true).at(0), fresh}) TapAt(card);
+
+  StepUntil([this] { return !Sees("BlueFade"); });
+  EXPECT_TRUE(FindAll("RightMark").empty());
+  EXPECT_TRUE(FindAll("WrongMark").empty());
+  TapAt(fresh);
+  Step(0.5);
+  EXPECT_EQ(FindAll("RightMark").size(), 1U);
+  EXPECT_FALSE(Sees("EndView"));
 }
 
 TEST_F(FindTheNewTest, ACurtainThatWasCutShortDoesNotReplaceTheNextLevelsPictures) {

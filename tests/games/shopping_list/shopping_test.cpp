@@ -127,7 +127,7 @@ TEST_F(ShoppingTest, AWrongAnswerBringsANewSumAfterASecond) {
   OpenLevel(4);
   WaitFor("Question");
   const std::string question = TextOf("Question");
-  Tap(AnAnswer(false));
+  WaitAndTap(AnAnswer(false));
   Tap(AnAnswer(true));
   Step(0.8);
   EXPECT_EQ(TextOf("Question"), question);
@@ -137,6 +137,34 @@ TEST_F(ShoppingTest, AWrongAnswerBringsANewSumAfterASecond) {
   EXPECT_EQ(Marks(), 0U);
   Tap(AnAnswer(true));
   WaitFor("Shelves", 1);
+}
+
+// Each view is changed while a fade hides it, and only then may it be acted on.
+TEST_F(ShoppingTest, APressUnderAFadeChangesNothingAndTheFirstAfterItCounts) {
+  OpenLevel(4);
+  ASSERT_TRUE(StepUntil([this] { return Sees("Question"); }));
+  const SeenNode right = *Find(AnAnswer(true));
+  EXPECT_TRUE(Sees("Bluefade3"));
+  EXPECT_FALSE(right.tappable);
+  TapAt(right.rect.Centre());
+  StepUntil([this] { return !Sees("Bluefade3"); });
+  EXPECT_EQ(Marks(), 0U);
+  TapAt(right.rect.Centre());
+  EXPECT_EQ(Marks(), 1U);
+
+  ASSERT_TRUE(StepUntil([this] { return Sees("Shelves"); }));
+  const auto products = FindAll("Product");
+  ASSERT_FALSE(products.empty());
+  EXPECT_TRUE(Sees("Bluefade2"));
+  EXPECT_FALSE(CanTap("Slot_0"));
+  TapAt(products[0].rect.Centre());
+  StepUntil([this] { return !Sees("Bluefade2"); });
+  EXPECT_EQ(Marks(), 0U);
+  const std::string before = TextOf("StatusText");
+  TapAt(products[0].rect.Centre());
+  Step(0.5);
+  EXPECT_EQ(Marks(), 1U);
+  EXPECT_NE(TextOf("StatusText"), before);
 }
 
 TEST_F(ShoppingTest, ALevelLeftDuringAFadeDoesNotHurryTheNext) {
