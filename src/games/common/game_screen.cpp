@@ -1,5 +1,8 @@
 #include "games/common/game_screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "daily/toast.h"
 #include "engine/canvas.h"
 #include "engine/pointer_target.h"
@@ -18,6 +21,11 @@ constexpr float kPlayHeight = kCanvasHeight - kPlayInsets.top - kPlayInsets.bott
 /// The space that the result leaves free.
 constexpr Insets kAboveResult{8, 8, kHeaderHeight + 14, kEndViewHeight + 14};
 constexpr float kAboveResultHeight = kCanvasHeight - kAboveResult.top - kAboveResult.bottom;
+
+constexpr float kPanelLabelHeight = 38;
+constexpr float kPanelLabelPadding = 16;
+/// Within the narrowest screen, with its margins.
+constexpr float kPanelLabelWidest = 275;
 
 constexpr float kFadeSeconds = 0.18f;
 /// The last move stays in view this long before the panels take over.
@@ -38,11 +46,26 @@ Node& AddFade(Node& parent, std::string name, float delay, LevelGame& manager,
   return fade;
 }
 
-Node& AddEndPanel(Node& game, std::string name, Color tint) {
-  Node& panel = game.AddChild(std::move(name)).Hide();
-  AddBackground(panel, tint);
-  panel.AddChild("Picture").Fill(kAboveResult);
-  return panel;
+/// The level's name, where the header was: the picture does without it.
+Text& AddPanelLabel(Node& panel) {
+  const float fromTop = (kHeaderHeight - kPanelLabelHeight) / 2;
+  Node& pill = AddShape(panel, "LevelLabel", palette::kWhite, kRound)
+                   .node()
+                   .Place(anchor::kTop, {0, -fromTop}, {kPanelLabelWidest, kPanelLabelHeight});
+  Text& label = AddText(pill, "LevelLabelText", type::kHeading);
+  label.node().Fill({kPanelLabelPadding, kPanelLabelPadding, 2, 2});
+  return label;
+}
+
+/// Hidden, in `panel`; gives the node that the game draws its picture in, under the label.
+Node& AddEndPanel(Node& game, std::string name, Color tint, Ref<Node>& panel, Ref<Text>& label) {
+  Node& shown = game.AddChild(std::move(name)).Hide();
+  panel = shown;
+  Node& art = shown.AddChild("Art");
+  AddBackground(art, tint);
+  art.AddChild("Picture").Fill(kAboveResult);
+  label = AddPanelLabel(shown);
+  return art;
 }
 
 void AddSelectorLayer(Node& root, LevelGame& manager) {
@@ -125,6 +148,12 @@ Tutorial_Script& AddTutorialLayer(Node& root, LevelGame& manager) {
 
 }  // namespace
 
+void SetPanelLabel(Text& label, std::string text) {
+  label.Set(std::move(text));
+  const float wanted = label.PreferredSize(kPanelLabelWidest).x + 2 * kPanelLabelPadding;
+  label.node().parent()->SetWidth(std::min(std::ceil(wanted), kPanelLabelWidest));
+}
+
 void GameScreen::AnimateAtEnd(const std::string& path, Property property,
                               std::vector<Key> keys) const {
   Animator& animator = *manager.Game->Get<Animator>();
@@ -141,8 +170,8 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   Shape& setting = AddShape(game, "Setting", tint);
   Node& board = AddBoard(game);
   Node& front = game.AddChild("Front");
-  manager.Win = AddEndPanel(game, "Win", tint);
-  manager.Lose = AddEndPanel(game, "Lose", tint);
+  Node& win = AddEndPanel(game, "Win", tint, manager.Win, manager.Win_levelLabelText_);
+  Node& lose = AddEndPanel(game, "Lose", tint, manager.Lose, manager.Lose_levelLabelText_);
   AddLevelFurniture(game, manager);
   AddWinClips(game, manager);
 
@@ -152,7 +181,7 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   manager.FadeInOut = AddFade(root, "FadeInOut", 0, manager, &LevelGame::ChangeLayerFromFade);
   manager.FadeInOut->Add<Canvas>(order::kFade);
 
-  return {setting, board, front, *manager.Win, *manager.Lose, tutorial, manager};
+  return {setting, board, front, win, lose, tutorial, manager};
 }
 
 }  // namespace recollect

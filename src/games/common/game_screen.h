@@ -52,6 +52,9 @@ struct GameScreen {
 
 GameScreen AddGameScreen(Node& root, LevelGame& manager);
 
+/// The level's name on the pictures of `Ending::Panels`; its pill fits it.
+void SetPanelLabel(Text& label, std::string text);
+
 /// The manager's node comes first, so that it is created before the screen that it shows.
 template <class Manager>
 Manager& AddManager(Node& root) {

@@ -103,6 +103,8 @@ class LevelGame : public Component {
   Ref<EndView> endView_;
   Ref<Node> Win;
   Ref<Node> Lose;
+  Ref<Text> Win_levelLabelText_;
+  Ref<Text> Lose_levelLabelText_;
   Ref<Node> FadeToWin;
   Ref<Node> FadeToLose;
   AudioClip finishClip_{"games/finish"};

@@ -9,6 +9,7 @@
 #include "foundation/localization.h"
 #include "games/common/end_text.h"
 #include "games/common/end_view.h"
+#include "games/common/game_screen.h"
 #include "games/common/level_game.h"
 #include "games/common/level_selector.h"
 #include "games/common/round_banner.h"
@@ -63,9 +64,12 @@ void LevelGame::BeginRound(int round) {
 
 void LevelGame::SetGameLevelLabel() {
   const Localization& texts = *Localization::Instance;
-  levelLabel_->Set(GameManager::Instance->modoDailyChallengue
-                       ? texts.GetText("daily_challengue")
-                       : texts.GetText("level") + " " + currentLevel_->code_);
+  const std::string label = GameManager::Instance->modoDailyChallengue
+                                ? texts.GetText("daily_challengue")
+                                : texts.GetText("level") + " " + currentLevel_->code_;
+  levelLabel_->Set(label);
+  SetPanelLabel(*Win_levelLabelText_, label);
+  SetPanelLabel(*Lose_levelLabelText_, label);
 }
 
 void LevelGame::PlaySound(const AudioClip& clip, float volume) {

@@ -34,7 +34,7 @@ TEST_F(BouncingBallsTest, ALostRoundCostsItsTapsAndThePanelKeepsTheSport) {
   OpenLevel(7);
   const std::string sport = Find("Field")->sprite;
   EXPECT_EQ(Play(1), 83);  // 15 taps of 18.
-  EXPECT_EQ(Find("Win/Picture/Ground/Field").value().sprite, sport);
+  EXPECT_EQ(Find("Win/Art/Picture/Ground/Field").value().sprite, sport);
   EXPECT_EQ(Heard("games/finish"), 0);
 }
 

@@ -194,6 +194,10 @@ TEST_P(EndOfLevelTest, APanelTakesTheHeaderAwayUntilTheNextLevelOrARestart) {
   OpenLevel(1);
   EXPECT_EQ(Play(), 100);
   EXPECT_EQ(Header(), atEnd) << "won";
+  // A picture that takes the header's place still says which level it was.
+  if (GetParam().fillsTheScreen) {
+    EXPECT_EQ(TextOf("Win/LevelLabel/LevelLabelText"), "Level 1");
+  }
   Tap("PressNextLevelButton");
   Step(1);
   EXPECT_EQ(Header(), std::pair(true, true));
@@ -202,6 +206,9 @@ TEST_P(EndOfLevelTest, APanelTakesTheHeaderAwayUntilTheNextLevelOrARestart) {
   EXPECT_LT(Play(kManyMistakes), 100);
   EXPECT_EQ(Sees("Lose"), GetParam().fillsTheScreen);
   EXPECT_EQ(Header(), atEnd) << "with mistakes";
+  if (GetParam().fillsTheScreen) {
+    EXPECT_EQ(TextOf("Lose/LevelLabel/LevelLabelText"), "Level 2");
+  }
   Tap("PressRestartButton");
   Step(1);
   EXPECT_EQ(Header(), std::pair(true, true));
