@@ -25,6 +25,7 @@ using Output = ImageDisplay::Output;
 
 constexpr int kLevels = 30;
 constexpr int kSceneChanges = 1000;
+constexpr std::chrono::milliseconds kLoaderPoll{1};
 /// A run of this many frames is what a screen costs; a single one may be building something.
 constexpr int kSteadyFrames = 3;
 /// The real time that the quickest player spends on the selector, while pictures load behind it.
@@ -167,6 +168,9 @@ void ChangeScenes(benchmark::State& state) {
   const auto kilobytesAfter = [&](int changes) {
     for (int i = 0; i < changes; ++i) app.Load(scenes[i % scenes.size()]);
     app.Load(scene::kMenu);
+    // What the loader is still making for scenes that are gone is not kept, so let it finish.
+    while (app.host().display().IsPreparing()) std::this_thread::sleep_for(kLoaderPoll);
+    app.StepFrames();
     return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
   };
   const double warm = kilobytesAfter(kSceneChanges / 10);

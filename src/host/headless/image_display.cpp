@@ -24,6 +24,8 @@ void ImageDisplay::Prepare(const DrawList& soon) {
   if (output == Output::Pixels) renderer_->Prepare(soon);
 }
 
+bool ImageDisplay::IsPreparing() const { return renderer_->IsPreparing(); }
+
 const Bitmap& ImageDisplay::picture() const { return renderer_->picture(); }
 
 }  // namespace recollect

@@ -33,6 +33,8 @@ class ImageDisplay : public DisplayBase {
   void Prepare(std::string_view spriteName) override;
   void Prepare(const DrawList& soon) override;
 
+  /// Pictures are still being made on another thread for frames to come.
+  bool IsPreparing() const;
   /// The last frame that was drawn with `Output::Pixels`.
   const Bitmap& picture() const;
 
