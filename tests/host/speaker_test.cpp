@@ -129,5 +129,34 @@ TEST(SpeakerDeathTest, APausedDeviceTakesUpItsVoicesAgain) {
   EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
+// A still screen rests the device while nothing can be heard; the next sound must wake it, and a
+// sound that is still to end keeps it going until then.
+TEST(SpeakerDeathTest, ARestWaitsForTheLastSoundAndTheNextOneWakesTheDevice) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto play = [] {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const BundledAssets assets;
+    Speaker speaker(assets);
+    const double length = *SoundSeconds(*assets.SoundPath(kSound));
+    const auto longer = std::chrono::duration<double>(length + 1);
+    const VoiceId music = speaker.Play(kSound, {.gain = 0, .loop = true}, 0);
+    const VoiceId click = speaker.Play(kSound, {.gain = 0}, 0);
+    const double untilClickEnds = speaker.Rest();
+    std::this_thread::sleep_for(longer);
+    const bool clickEnded = !speaker.IsPlaying(click);
+    const bool rests = std::isinf(speaker.Rest());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const VoiceId next = speaker.Play(kSound, {}, 0);
+    const bool nextBegun = speaker.IsPlaying(next);
+    std::this_thread::sleep_for(longer);
+    const bool nextEnded = !speaker.IsPlaying(next);
+    const bool musicGoesOn = speaker.IsPlaying(music);
+    const bool ok = untilClickEnds > 0 && untilClickEnds <= length && clickEnded && rests &&
+                    nextBegun && nextEnded && musicGoesOn;
+    _exit(ok ? 0 : 1);
+  };
+  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace recollect
