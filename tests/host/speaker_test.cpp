@@ -98,64 +98,64 @@ TEST_F(SpeakerTest, EndedVoicesMakeRoomForNewOnes) {
   }
 }
 
-TEST(SpeakerDeathTest, WithoutADeviceItWarnsOnceAndIsSilent) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // OpenAL picks its drivers once in a process.
-  const auto play = [] {
-    setenv("ALSOFT_DRIVERS", "none", 1);
+/// OpenAL picks its drivers once in a process, so each of these runs in a process of its own, with
+/// the drivers named, and passes when `check` holds.
+void ExpectAlone(const char* drivers, const std::function<bool(Speaker&, double length)>& check,
+                 const char* output = "") {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [&] {
+    setenv("ALSOFT_DRIVERS", drivers, 1);
     const BundledAssets assets;
     Speaker speaker(assets);
-    speaker.SetPaused(true);
-    _exit(speaker.IsPlaying(speaker.Play(kSound, {}, 0)) ? 1 : 0);
+    _exit(check(speaker, *SoundSeconds(*assets.SoundPath(kSound))) ? 0 : 1);
   };
-  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "^[^\n]*No sound device[^\n]*\n$");
+  EXPECT_EXIT(run(), testing::ExitedWithCode(0), output);
+}
+
+std::chrono::duration<double> LongerThan(double length) {
+  return std::chrono::duration<double>(length + 1);
+}
+
+TEST(SpeakerDeathTest, WithoutADeviceItWarnsOnceAndIsSilent) {
+  ExpectAlone(
+      "none",
+      [](Speaker& speaker, double) {
+        speaker.SetPaused(true);
+        return !speaker.IsPlaying(speaker.Play(kSound, {}, 0));
+      },
+      "^[^\n]*No sound device[^\n]*\n$");
 }
 
 // A paused device stops mixing, and must take up its voices again where they were.
 TEST(SpeakerDeathTest, APausedDeviceTakesUpItsVoicesAgain) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto play = [] {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    const BundledAssets assets;
-    Speaker speaker(assets);
-    const auto longer = std::chrono::duration<double>(*SoundSeconds(*assets.SoundPath(kSound)) + 1);
+  ExpectAlone("null", [](Speaker& speaker, double length) {
     const VoiceId voice = speaker.Play(kSound, {}, 0);
     speaker.SetPaused(true);
-    std::this_thread::sleep_for(longer);
+    std::this_thread::sleep_for(LongerThan(length));
     const bool held = speaker.IsPlaying(voice);
     speaker.SetPaused(false);
-    std::this_thread::sleep_for(longer);
-    _exit(held && !speaker.IsPlaying(voice) ? 0 : 1);
-  };
-  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    std::this_thread::sleep_for(LongerThan(length));
+    return held && !speaker.IsPlaying(voice);
+  });
 }
 
 // A still screen rests the device while nothing can be heard; the next sound must wake it, and a
 // sound that is still to end keeps it going until then.
 TEST(SpeakerDeathTest, ARestWaitsForTheLastSoundAndTheNextOneWakesTheDevice) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto play = [] {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    const BundledAssets assets;
-    Speaker speaker(assets);
-    const double length = *SoundSeconds(*assets.SoundPath(kSound));
-    const auto longer = std::chrono::duration<double>(length + 1);
+  ExpectAlone("null", [](Speaker& speaker, double length) {
     const VoiceId music = speaker.Play(kSound, {.gain = 0, .loop = true}, 0);
     const VoiceId click = speaker.Play(kSound, {.gain = 0}, 0);
     const double untilClickEnds = speaker.Rest();
-    std::this_thread::sleep_for(longer);
+    std::this_thread::sleep_for(LongerThan(length));
     const bool clickEnded = !speaker.IsPlaying(click);
     const bool rests = std::isinf(speaker.Rest());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const VoiceId next = speaker.Play(kSound, {}, 0);
     const bool nextBegun = speaker.IsPlaying(next);
-    std::this_thread::sleep_for(longer);
-    const bool nextEnded = !speaker.IsPlaying(next);
-    const bool musicGoesOn = speaker.IsPlaying(music);
-    const bool ok = untilClickEnds > 0 && untilClickEnds <= length && clickEnded && rests &&
-                    nextBegun && nextEnded && musicGoesOn;
-    _exit(ok ? 0 : 1);
-  };
-  EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    std::this_thread::sleep_for(LongerThan(length));
+    return untilClickEnds > 0 && untilClickEnds <= length && clickEnded && rests && nextBegun &&
+           !speaker.IsPlaying(next) && speaker.IsPlaying(music);
+  });
 }
 
 }  // namespace
