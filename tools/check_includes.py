@@ -9,6 +9,8 @@ from pathlib import Path
 LAYERS = ["platform", "engine", "foundation", "theme", "analytics", "ads", "shell", "promotion",
           "daily", "games", "app"]
 HIGHEST_FOR_HOSTS = "theme"
+# What every host is built on, from the bottom up: the files of the data folder, then the rest.
+HOST_FOUNDATIONS = ["files", "common"]
 HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/", "X11/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.MULTILINE)
 
@@ -18,9 +20,15 @@ def may_include(source, header):
     if source == ("main.cpp",):
         return True
     if source[0] == header[0]:
+        if len(source) <= 2 or len(header) <= 2 or source[1] == header[1]:
+            return True
         # The games are strangers to each other, and so are the hosts.
-        has_siblings = source[0] in ("games", "host") and len(source) > 2 and len(header) > 2
-        return not has_siblings or header[1] in (source[1], "common")
+        if source[0] == "games":
+            return header[1] == "common"
+        if source[0] == "host" and header[1] in HOST_FOUNDATIONS:
+            return source[1] not in HOST_FOUNDATIONS or \
+                HOST_FOUNDATIONS.index(header[1]) < HOST_FOUNDATIONS.index(source[1])
+        return source[0] not in ("games", "host")
     highest = HIGHEST_FOR_HOSTS if source[0] == "host" else source[0]
     return highest in LAYERS and header[0] in LAYERS[:LAYERS.index(highest) + 1]
 

@@ -1,4 +1,4 @@
-#include "host/common/data_folder.h"
+#include "host/files/data_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 
 namespace recollect {
 namespace {

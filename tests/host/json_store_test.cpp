@@ -1,4 +1,4 @@
-#include "host/common/json_store.h"
+#include "host/files/json_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -6,7 +6,7 @@
 #include <csignal>
 #include <limits>
 
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "support/captured_log.h"
 
 namespace recollect {

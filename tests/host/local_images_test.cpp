@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/picture_header.h"
 #include "support/harness.h"
 #include "support/impostors.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "foundation/json.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/event_log.h"
 #include "host/services/local_clients.h"
 #include "support/harness.h"

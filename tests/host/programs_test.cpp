@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "host/common/bundled_assets.h"
-#include "host/common/data_folder.h"
-#include "host/common/files.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/data_folder.h"
+#include "host/files/files.h"
+#include "host/files/temporary_folder.h"
 #include "support/impostors.h"
 
 namespace recollect {

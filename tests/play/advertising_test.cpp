@@ -5,7 +5,7 @@
 #include "ads/ad_phases.h"
 #include "app/app.h"
 #include "engine/text_scan.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "support/game_test.h"
 #include "support/scripted_ad_client.h"

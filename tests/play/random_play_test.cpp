@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/app.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "play/random_player.h"
 #include "play/unreliable_ads.h"

@@ -1,6 +1,6 @@
 #include "engine/text.h"
 #include "foundation/localization.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "promotion/promotion_test.h"
 #include "support/loopback_server.h"

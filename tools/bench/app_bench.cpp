@@ -12,7 +12,7 @@
 
 #include "app/app.h"
 #include "engine/runtime.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_ad_client.h"
 #include "host/services/local_clients.h"
 #include "shell/scene_names.h"

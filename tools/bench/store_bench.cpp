@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/headless/simulator.h"
 #include "host/services/local_clients.h"
 #include "promotion/info_loader.h"

@@ -9,9 +9,9 @@
 #include "app/app.h"
 #include "drive/commands.h"
 #include "host/common/command_line.h"
-#include "host/common/data_folder.h"
 #include "host/common/system_clock.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/data_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 
 namespace recollect {

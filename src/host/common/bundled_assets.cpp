@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
-#include "host/common/files.h"
+#include "host/files/files.h"
 
 namespace recollect {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "host/common/files.h"
+#include "host/files/files.h"
 
 namespace recollect {
 

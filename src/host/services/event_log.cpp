@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 namespace recollect {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "host/common/files.h"
+#include "host/files/files.h"
 #include "host/services/event_log.h"
 #include "platform/attribution_client.h"
 #include "platform/host.h"

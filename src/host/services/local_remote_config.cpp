@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/web_link.h"
 #include "foundation/json.h"
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 namespace recollect {
 namespace {

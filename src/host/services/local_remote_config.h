@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "host/common/files.h"
+#include "host/files/files.h"
 #include "host/services/http_fetcher.h"
 #include "host/services/local_clients.h"
 #include "platform/remote_config_client.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/common/descriptor.h"
+#include "host/files/descriptor.h"
 
 namespace recollect {
 

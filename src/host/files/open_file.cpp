@@ -1,4 +1,4 @@
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

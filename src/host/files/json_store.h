@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/common/files.h"
+#include "host/files/files.h"
 #include "platform/key_value_store.h"
 
 namespace recollect {

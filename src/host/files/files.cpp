@@ -1,11 +1,11 @@
-#include "host/common/files.h"
+#include "host/files/files.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 namespace recollect {
 namespace {

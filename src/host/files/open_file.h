@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "host/common/descriptor.h"
+#include "host/files/descriptor.h"
 
 namespace recollect {
 

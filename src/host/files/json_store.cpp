@@ -1,4 +1,4 @@
-#include "host/common/json_store.h"
+#include "host/files/json_store.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "host/common/data_folder.h"
+#include "host/files/data_folder.h"
 
 #include <poll.h>
 #include <sys/file.h>
@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 namespace recollect {
 namespace {
