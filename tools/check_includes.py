@@ -12,6 +12,14 @@ HIGHEST_FOR_HOSTS = "theme"
 # What every host is built on, from the bottom up: the files of the data folder, then the rest.
 HOST_FOUNDATIONS = ["files", "common"]
 HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/", "X11/")
+# Only host/files/ works on the data folder. What opens files elsewhere says which, and is let be.
+FILE_SYSTEM = ("fcntl.h", "dirent.h", "sys/stat.h", "sys/file.h", "filesystem", "fstream")
+FILE_SYSTEM_ELSEWHERE = {
+    "host/common/bundled_assets.cpp": "the program's own folder",
+    "host/desktop/muted_standard_error.h": "/dev/null",
+    "host/desktop/presentation.cpp": "the render nodes in /dev/dri",
+    "host/desktop/presentation.h": "the render nodes in /dev/dri",
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.MULTILINE)
 
 
@@ -42,6 +50,9 @@ def faults_in(root):
             if bracket == "<":
                 if name.startswith(HOST_LIBRARIES) and source.parts[0] != "host":
                     yield f"{source}: only a host may include <{name}>"
+                if name in FILE_SYSTEM and source.parts[:2] != ("host", "files") and \
+                        source.as_posix() not in FILE_SYSTEM_ELSEWHERE:
+                    yield f"{source}: only host/files/ may include <{name}>"
             elif not (root / name).is_file():
                 yield f'{source}: "{name}" is not a path from src/'
             elif not may_include(source.parts, Path(name).parts):

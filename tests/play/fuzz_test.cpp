@@ -43,7 +43,7 @@ class FuzzTest : public FuzzedFiles, public AppTest {
 
   /// The real ad clients, so that damaged settings reach them; the remote values stay scripted.
   void Assemble() override {
-    InstallLocalClients(host(), {.dataFolder = folder.path()});
+    InstallLocalClients(host(), {.dataFolder = std::make_shared<Folder>(folder.path())});
     InstallScriptedServices(host().clients());
     AddAppScenes(engine());
   }

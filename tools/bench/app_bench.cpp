@@ -42,7 +42,7 @@ class App : TemporaryFolder, public Simulator {
  public:
   App()
       : Simulator([this](HeadlessHost& host, Engine& engine) {
-          InstallLocalClients(host, {.dataFolder = path()});
+          InstallLocalClients(host, {.dataFolder = std::make_shared<Folder>(path())});
           host.clients().ads = std::make_shared<NoAds>(host);
           AddAppScenes(engine);
         }) {

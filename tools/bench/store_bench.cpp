@@ -32,7 +32,7 @@ std::string LargeOffer() {
 void EnterStore(benchmark::State& state, Output output) {
   const TemporaryFolder folder;
   Simulator simulator([&](HeadlessHost& host, Engine& engine) {
-    InstallLocalClients(host, {.dataFolder = folder.path()});
+    InstallLocalClients(host, {.dataFolder = std::make_shared<Folder>(folder.path())});
     AddAppScenes(engine);
   });
   const auto& loader = CrossPromoInfoLoader::Instance;

@@ -1,64 +1,64 @@
 #include "host/files/files.h"
 
-#include <sys/stat.h>
+#include <fmt/core.h>
 
-#include <cerrno>
-#include <cstdio>
-
-#include "host/files/open_file.h"
+#include <algorithm>
+#include <cctype>
+#include <random>
 
 namespace recollect {
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+constexpr std::string_view kDraft = ".new";
+/// Another draft is "<name>.new.<that many hexadecimal digits>", drawn at random so that nobody can
+/// put something at its name beforehand.
+constexpr std::size_t kDraftDigits = 8;
+
 std::error_code NoSuchFile() { return make_error_code(std::errc::no_such_file_or_directory); }
+
+/// What can stand at a draft's name and stay there when it is cleared: a folder with something in
+/// it, or a file that this user may not remove.
+bool IsInTheWay(std::error_code error) {
+  for (const std::errc reason :
+       {std::errc::directory_not_empty, std::errc::file_exists, std::errc::is_a_directory,
+        std::errc::permission_denied, std::errc::operation_not_permitted}) {
+    if (error == reason) return true;
+  }
+  return false;
+}
+
+std::string AnotherDraftOf(const std::string& name) {
+  std::random_device entropy;
+  return fmt::format("{}{}.{:0{}x}", name, kDraft, entropy(), kDraftDigits);
+}
 
 }  // namespace
 
-std::error_code Files::Replace(const std::string& name, std::string_view content) {
-  const std::string draft = name + ".new";
-  if (const auto error = Write(draft, content)) return error;
-  if (const auto error = Sync(draft)) return error;
-  if (const auto error = Rename(draft, name)) return error;
-  return SyncFolder();
+FileError Files::Replace(const std::string& name, std::string_view content) {
+  std::string draft = name + std::string(kDraft);
+  std::error_code error = Write(draft, content);
+  if (IsInTheWay(error)) {
+    draft = AnotherDraftOf(name);
+    error = Write(draft, content);
+  }
+  if (error) return {draft, error};
+  if ((error = Sync(draft))) return {draft, error};
+  if ((error = Rename(draft, name))) return {name, error};
+  if ((error = SyncFolder())) return {"the folder", error};
+  return {};
 }
 
-bool DiskFiles::Exists(const std::string& name) const {
-  const std::string path = PathOf(name);
-  struct stat status {};
-  const int found =
-      links_ == Links::Followed ? stat(path.c_str(), &status) : lstat(path.c_str(), &status);
-  return found == 0;
-}
-
-std::error_code DiskFiles::Read(const std::string& name, std::string& content) const {
-  std::error_code error;
-  const Descriptor file = OpenFile(
-      PathOf(name), links_ == Links::Followed ? Opening::ReadThroughLinks : Opening::Read, error);
-  return file ? ReadAll(file, content) : error;
-}
-
-std::error_code DiskFiles::Write(const std::string& name, std::string_view content) {
-  std::error_code error;
-  const Descriptor file = OpenFile(PathOf(name), Opening::Create, error);
-  return file ? WriteAll(file, content) : error;
-}
-
-std::error_code DiskFiles::Sync(const std::string& name) {
-  std::error_code error;
-  const Descriptor file = OpenFile(PathOf(name), Opening::Read, error);
-  return file && fsync(*file) != 0 ? LastError() : error;
-}
-
-std::error_code DiskFiles::SyncFolder() {
-  std::error_code error;
-  const Descriptor folder = OpenFile(folder_, Opening::Folder, error);
-  return folder && fsync(*folder) != 0 ? LastError() : error;
-}
-
-std::error_code DiskFiles::Rename(const std::string& from, const std::string& to) {
-  const bool renamed = std::rename(PathOf(from).c_str(), PathOf(to).c_str()) == 0;
-  return renamed ? std::error_code() : LastError();
+bool Files::IsDraft(std::string_view name) {
+  const auto endsAsADraft = [name](std::size_t end) {
+    return end > kDraft.size() && name.substr(0, end).ends_with(kDraft);
+  };
+  if (endsAsADraft(name.size())) return true;
+  if (name.size() <= kDraftDigits) return false;
+  const std::size_t dot = name.size() - kDraftDigits - 1;
+  const std::string_view digits = name.substr(dot + 1);
+  return name[dot] == '.' && endsAsADraft(dot) &&
+         std::all_of(digits.begin(), digits.end(),
+                     [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
 }
 
 std::error_code MemoryFiles::Read(const std::string& name, std::string& content) const {

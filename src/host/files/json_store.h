@@ -38,7 +38,7 @@ class JsonStore : public KeyValueStore {
  private:
   void Set(std::string_view key, Value value);
   bool Load(const std::string& name);
-  std::error_code SetDamagedFilesAside();
+  FileError SetDamagedFilesAside();
 
   std::shared_ptr<Files> files_;
   Values values_;
