@@ -116,19 +116,27 @@ TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoomAndNothingElseIsCountedOrR
     fs::last_write_time(images + "/" + DownloadCache::NameOf(url),
                         written += std::chrono::hours(1));
   }
-  // Older and larger than the budget, but not the cache's own.
+  // Older and larger than the budget, but not the cache's own: one of another name, and one at an
+  // entry's name with a second name elsewhere.
+  const std::string foreign = images + "/someone's";
   const std::string shared = images + "/" + DownloadCache::NameOf("shared");
-  ASSERT_FALSE(Folder(images).Write("someone's", std::string(30, 'x')));
-  fs::create_hard_link(images + "/someone's", shared);
-  fs::last_write_time(shared, written - std::chrono::hours(5));
+  ASSERT_FALSE(Folder(folder.path()).Write("elsewhere", std::string(30, 'x')));
+  fs::copy_file(folder.path() + "/elsewhere", foreign);
+  fs::create_hard_link(folder.path() + "/elsewhere", shared);
+  for (const std::string& path : {foreign, shared}) {
+    fs::last_write_time(path, written - std::chrono::hours(5));
+  }
 
   EXPECT_TRUE(cache.Read("old but used"));
   cache.Write("new", "0123456789");
   EXPECT_FALSE(cache.Read("old"));
   EXPECT_TRUE(cache.Read("old but used") && cache.Read("new"));
   EXPECT_FALSE(cache.Read("shared")) << "a file with a second name";
-  EXPECT_EQ(fs::file_size(shared), 30);
-  EXPECT_EQ(fs::last_write_time(shared), written - std::chrono::hours(5));
+  for (const std::string& path : {foreign, shared}) {
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(path, error), 30) << path;
+    EXPECT_EQ(fs::last_write_time(path, error), written - std::chrono::hours(5)) << path;
+  }
 }
 
 TEST(DownloadCacheTest, WhatIsNotAFileOfItsOwnIsNeitherReadNorWrittenThrough) {

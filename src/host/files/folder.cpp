@@ -131,7 +131,8 @@ Folder Folder::Subfolder(const std::string& name, Making making) const {
     }
     if (mkdirat(*folder_, name.c_str(), kOwnerOnly) == 0 || errno == EEXIST) folder = open();
   }
-  return Folder(std::move(folder), folder ? std::error_code() : LastError(), links_);
+  const std::error_code error = folder ? std::error_code() : LastError();
+  return Folder(std::move(folder), error, links_);
 }
 
 void Folder::ClearDrafts() const {
