@@ -119,17 +119,17 @@ std::error_code Folder::MakePipe(const std::string& name) const {
 
 Folder Folder::Subfolder(const std::string& name, Making making) const {
   if (const auto error = Refusal(name)) return Folder(Descriptor(), error, links_);
-  const auto open = [&] {
+  const auto openFolder = [&] {
     return Descriptor(openat(*folder_, name.c_str(), kFolderFlags | O_NOFOLLOW));
   };
-  Descriptor folder = open();
+  Descriptor folder = openFolder();
   if (!folder && making == Making::InPlaceOfAnythingElse) {
     // Only O_NOFOLLOW meeting a link, and O_DIRECTORY meeting something else, say these.
     if (errno == ELOOP || errno == ENOTDIR) {
       LogWarning("{} is not a folder: it is removed and made afresh", name);
       Remove(name);
     }
-    if (mkdirat(*folder_, name.c_str(), kOwnerOnly) == 0 || errno == EEXIST) folder = open();
+    if (mkdirat(*folder_, name.c_str(), kOwnerOnly) == 0 || errno == EEXIST) folder = openFolder();
   }
   const std::error_code error = folder ? std::error_code() : LastError();
   return Folder(std::move(folder), error, links_);
