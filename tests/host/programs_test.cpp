@@ -184,6 +184,13 @@ TEST_F(ProgramsTest, WhateverStandsInAFilesPlaceTheGameStartsAndLosesNothing) {
       EXPECT_THAT(saved, HasSubstr(R"("PC_Level_1": 3)"));
       EXPECT_THAT(saved, HasSubstr(fmt::format(R"("{}": 5)", sessions)));
       EXPECT_EQ(files.Exists("prefs.json.damaged"), atTheStore);
+      // Only a folder at its own name keeps a file from being replaced.
+      for (const std::string& kept :
+           {std::string("remote_values.json"), std::string("push_token"), entry}) {
+        const bool blocked =
+            name == kept && (impostor == Impostor::Folder || impostor == Impostor::FullFolder);
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(data + "/" + kept)), !blocked) << kept;
+      }
       EXPECT_EQ(err.find("Setting prefs.json aside") != std::string::npos, atTheStore) << err;
       EXPECT_EQ(Snapshot(fs::path(elsewhere).parent_path()), before);
     }
