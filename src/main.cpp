@@ -13,7 +13,7 @@ void Play(const Options& options) {
   if (!folder.OwnOrHandOver(options.link)) return;
 
   DesktopHost host(options, folder);
-  InstallLocalClients(host, {.dataFolder = folder.path(),
+  InstallLocalClients(host, {.dataFolder = folder.files(),
                              .remoteConfig = options.remoteConfig,
                              .stuckSeconds = Watchdog::kStuckSeconds});
   Engine engine(host);

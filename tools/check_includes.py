@@ -9,7 +9,17 @@ from pathlib import Path
 LAYERS = ["platform", "engine", "foundation", "theme", "analytics", "ads", "shell", "promotion",
           "daily", "games", "app"]
 HIGHEST_FOR_HOSTS = "theme"
+# What every host is built on, from the bottom up: the files of the data folder, then the rest.
+HOST_FOUNDATIONS = ["files", "common"]
 HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/", "X11/")
+# Only host/files/ works on the data folder. What opens files elsewhere says which, and is let be.
+FILE_SYSTEM = ("fcntl.h", "dirent.h", "sys/stat.h", "sys/file.h", "filesystem", "fstream")
+FILE_SYSTEM_ELSEWHERE = {
+    "host/common/bundled_assets.cpp": "the program's own folder",
+    "host/desktop/muted_standard_error.h": "/dev/null",
+    "host/desktop/presentation.cpp": "the render nodes in /dev/dri",
+    "host/desktop/presentation.h": "the render nodes in /dev/dri",
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.MULTILINE)
 
 
@@ -18,9 +28,15 @@ def may_include(source, header):
     if source == ("main.cpp",):
         return True
     if source[0] == header[0]:
+        if len(source) <= 2 or len(header) <= 2 or source[1] == header[1]:
+            return True
         # The games are strangers to each other, and so are the hosts.
-        has_siblings = source[0] in ("games", "host") and len(source) > 2 and len(header) > 2
-        return not has_siblings or header[1] in (source[1], "common")
+        if source[0] == "games":
+            return header[1] == "common"
+        if source[0] == "host" and header[1] in HOST_FOUNDATIONS:
+            return source[1] not in HOST_FOUNDATIONS or \
+                HOST_FOUNDATIONS.index(header[1]) < HOST_FOUNDATIONS.index(source[1])
+        return source[0] not in ("games", "host")
     highest = HIGHEST_FOR_HOSTS if source[0] == "host" else source[0]
     return highest in LAYERS and header[0] in LAYERS[:LAYERS.index(highest) + 1]
 
@@ -34,6 +50,9 @@ def faults_in(root):
             if bracket == "<":
                 if name.startswith(HOST_LIBRARIES) and source.parts[0] != "host":
                     yield f"{source}: only a host may include <{name}>"
+                if name in FILE_SYSTEM and source.parts[:2] != ("host", "files") and \
+                        source.as_posix() not in FILE_SYSTEM_ELSEWHERE:
+                    yield f"{source}: only host/files/ may include <{name}>"
             elif not (root / name).is_file():
                 yield f'{source}: "{name}" is not a path from src/'
             elif not may_include(source.parts, Path(name).parts):

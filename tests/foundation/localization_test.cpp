@@ -8,6 +8,7 @@
 #include "foundation/csv_reader.h"
 #include "foundation/localized_audios.h"
 #include "foundation/set_text.h"
+#include "host/files/folder.h"
 #include "support/harness.h"
 
 namespace recollect {
@@ -135,7 +136,7 @@ TEST_F(LocalizationTest, EveryCodeThatTheSourcesAskForOutrightHasAText) {
   for (const auto& file : std::filesystem::recursive_directory_iterator(RECOLLECT_SOURCES)) {
     std::string source;
     if (!file.is_regular_file()) continue;
-    ASSERT_FALSE(DiskFiles(file.path().parent_path()).Read(file.path().filename(), source));
+    ASSERT_FALSE(Folder(file.path().parent_path()).Read(file.path().filename(), source));
     for (const std::string_view call : {"GetText(\"", "SetText>(\"", "SetTextCode(\""}) {
       for (auto at = source.find(call); at != std::string::npos; at = source.find(call, at)) {
         at += call.size();

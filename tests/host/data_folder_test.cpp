@@ -1,4 +1,4 @@
-#include "host/common/data_folder.h"
+#include "host/files/data_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
+#include "support/captured_log.h"
 
 namespace recollect {
 namespace {
@@ -43,6 +44,24 @@ TEST(DataFolderTest, AKilledOwnerLeavesNoLock) {
   EXPECT_TRUE(next.TryToOwn());
   EXPECT_FALSE(DataFolder(scratch.path()).OwnOrHandOver("recollect://x"));
   EXPECT_THAT(next.TakeLaunches(), ElementsAre("recollect://x"));
+}
+
+class DataFolderLogTest : public testing::Test, public CapturedLog {};
+
+TEST_F(DataFolderLogTest, TheOwnerClearsWhatInterruptedSavesLeftAndNothingElse) {
+  const TemporaryFolder scratch;
+  const std::vector<std::string> drafts{"prefs.json.new", "push_token.new.0123abcd"};
+  const std::vector<std::string> others{"prefs.json", "notes.new.txt", "x.new.0123abc", ".new"};
+  Folder files(scratch.path());
+  for (const auto& name : drafts) ASSERT_FALSE(files.Write(name, "draft"));
+  for (const auto& name : others) ASSERT_FALSE(files.Write(name, "kept"));
+  std::filesystem::create_directories(scratch.path() + "/prefs.json.bak.new/inside");
+
+  DataFolder(scratch.path()).TryToOwn();
+  for (const auto& name : drafts) EXPECT_FALSE(files.Exists(name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(files.Exists(name)) << name;
+  EXPECT_TRUE(files.Exists("prefs.json.bak.new"));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "prefs.json.bak.new is in the way: Directory not empty"));
 }
 
 }  // namespace

@@ -1,22 +1,27 @@
-#include "host/common/json_store.h"
+#include "host/files/json_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <limits>
+#include <set>
 
-#include "host/common/temporary_folder.h"
+#include "host/files/folder.h"
+#include "host/files/temporary_folder.h"
 #include "support/captured_log.h"
+#include "support/game_test.h"
+#include "support/impostors.h"
 
 namespace recollect {
 namespace {
 
 /// Counts the operations that change something, and fails those in a given range. A failed write
-/// leaves half of its content, as a full disk does.
+/// leaves half of its content, as a full disk does. What is in the way cannot be written over.
 class FailingFiles : public MemoryFiles {
  public:
   std::error_code Write(const std::string& name, std::string_view content) override {
+    if (inTheWay.contains(name)) return make_error_code(std::errc::directory_not_empty);
     const std::error_code error = Next("write " + name);
     MemoryFiles::Write(name, error ? content.substr(0, content.size() / 2) : content);
     return error;
@@ -35,6 +40,7 @@ class FailingFiles : public MemoryFiles {
   }
 
   std::vector<std::string> operations;
+  std::set<std::string> inTheWay;
 
  private:
   std::error_code Next(const std::string& operation) {
@@ -63,7 +69,7 @@ class JsonStoreTest : public testing::Test, public CapturedLog {
 
 TEST_F(JsonStoreTest, SavedValuesComeBackFromDiskWithTheirTypes) {
   const TemporaryFolder folder;
-  const auto disk = std::make_shared<DiskFiles>(folder.path());
+  const auto disk = std::make_shared<Folder>(folder.path());
   JsonStore first(disk);
   first.SetInt("lowest", std::numeric_limits<int>::min());
   first.SetFloat("whole", 2);
@@ -99,7 +105,7 @@ TEST_F(JsonStoreTest, SyncsBeforeAndAfterRenamingAndWritesNothingUnchanged) {
 }
 
 TEST_F(JsonStoreTest, AFailureAtAnyStepLosesNothingAndIsTriedAgain) {
-  ExpectError("Cannot save prefs.json: No space left");
+  ExpectError("No space left on device");
   constexpr std::size_t kSteps = 8;  // Four each for the backup and the file.
   for (const std::size_t failures : {std::size_t{1}, kSteps}) {
     for (std::size_t step = 0; step < kSteps; ++step) {
@@ -117,6 +123,22 @@ TEST_F(JsonStoreTest, AFailureAtAnyStepLosesNothingAndIsTriedAgain) {
       EXPECT_EQ(ScoreAtNextLaunch(), 2);
     }
   }
+}
+
+TEST_F(JsonStoreTest, WhatCannotBeClearedFromADraftsNameIsWrittenAround) {
+  files->inTheWay = {"prefs.json.new", "prefs.json.bak.new"};
+  SaveScore(1);
+  files->operations.clear();
+  SaveScore(2);
+  EXPECT_EQ(ScoreAtNextLaunch(), 2);
+  EXPECT_NE(files->contents.at("prefs.json.bak").find("\"score\": 1"), std::string::npos);
+  ASSERT_EQ(files->operations.size(), 8);
+  for (const std::size_t write : {0, 4}) {
+    const std::string draft = files->operations[write].substr(std::string_view("write ").size());
+    EXPECT_TRUE(Files::IsDraft(draft)) << draft;
+    EXPECT_FALSE(files->inTheWay.contains(draft)) << draft;
+  }
+  EXPECT_EQ(files->contents.size(), 2) << "no draft is left";
 }
 
 TEST_F(JsonStoreTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
@@ -175,17 +197,38 @@ class ShortWrites {
 
 TEST_F(JsonStoreTest, AReallyFullDiskKeepsTheSavedFile) {
   const TemporaryFolder folder;
-  const auto disk = std::make_shared<DiskFiles>(folder.path());
+  const auto disk = std::make_shared<Folder>(folder.path());
   JsonStore store(disk);
   store.SetInt("score", 1);
   store.Save();
   store.SetInt("score", 2);
-  ExpectError("Cannot save prefs.json: File too large");
+  ExpectError("Cannot save prefs.json: prefs.json.new: File too large");
   {
     const ShortWrites full;
     store.Save();
   }
   EXPECT_EQ(JsonStore(disk).GetInt("score"), 1);
+}
+
+/// The whole game on a data folder on disk.
+class SavedGameTest : TemporaryFolder, public GameTest {
+ protected:
+  SavedGameTest()
+      : GameTest(MemoryGames::PairsOfCards,
+                 {.dataFiles = std::make_shared<Folder>(TemporaryFolder::path())}) {}
+
+  std::string Path(const std::string& name) const { return TemporaryFolder::path() + "/" + name; }
+};
+
+TEST_F(SavedGameTest, ALevelWonIsKeptThoughSomethingThatCannotBeClearedHoldsEachDraftsName) {
+  ASSERT_FALSE(Folder(Path("")).Write("elsewhere", "not the game's"));
+  for (const char* draft : {"prefs.json.new", "prefs.json.bak.new"}) {
+    Plant(Impostor::FullFolder, Path(draft), Path("elsewhere"));
+  }
+  OpenLevel(1);
+  EXPECT_EQ(Play(), 100);
+  Relaunch();
+  EXPECT_EQ(Progress(1), "1#100");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/picture_header.h"
 #include "support/harness.h"
 #include "support/impostors.h"
@@ -19,8 +19,8 @@ class LocalImagesTest : public EngineTest {
   ~LocalImagesTest() override { client.reset(); }
 
   void Reinstall(double maxSeconds = 20) {
-    client.emplace(
-        host(), LocalClientOptions{.dataFolder = folder.path(), .maxDownloadSeconds = maxSeconds});
+    client.emplace(host(), LocalClientOptions{.dataFolder = std::make_shared<Folder>(folder.path()),
+                                              .maxDownloadSeconds = maxSeconds});
   }
 
   std::string FileOf(int width, int height, bool jpeg = false) {
@@ -31,7 +31,7 @@ class LocalImagesTest : public EngineTest {
               0);
     SDL_FreeSurface(surface);
     std::string file;
-    EXPECT_FALSE(DiskFiles(folder.path()).Read("picture", file));
+    EXPECT_FALSE(Folder(folder.path()).Read("picture", file));
     return file;
   }
 
@@ -68,7 +68,7 @@ TEST_F(LocalImagesTest, OneDownloadServesEveryAskerAndTheNextRun) {
   EXPECT_TRUE(Load(url));
   EXPECT_EQ(server.Requests("/a?../../x"), 1);
 
-  ASSERT_FALSE(DiskFiles(folder.path() + "/images").Write(DownloadCache::NameOf(url), "damaged"));
+  ASSERT_FALSE(Folder(folder.path() + "/images").Write(DownloadCache::NameOf(url), "damaged"));
   Reinstall();
   EXPECT_TRUE(Load(url));
 }
@@ -105,46 +105,72 @@ TEST_F(LocalImagesTest, AFailureIsNotAskedForAgainUntilSomeTimeHasPassed) {
   EXPECT_TRUE(Load(url));
 }
 
-TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoom) {
+TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoomAndNothingElseIsCountedOrRemoved) {
+  namespace fs = std::filesystem;
   const TemporaryFolder folder;
-  const DownloadCache cache(folder.path(), 25);
-  auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(9);
+  const std::string images = folder.path() + "/images";
+  DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 25);
+  auto written = fs::file_time_type::clock::now() - std::chrono::hours(9);
   for (const char* url : {"old but used", "old"}) {
     cache.Write(url, "0123456789");
-    std::filesystem::last_write_time(folder.path() + "/" + DownloadCache::NameOf(url),
-                                     written += std::chrono::hours(1));
+    fs::last_write_time(images + "/" + DownloadCache::NameOf(url),
+                        written += std::chrono::hours(1));
   }
+  // Older and larger than the budget, but not the cache's own: one of another name, and one at an
+  // entry's name with a second name elsewhere.
+  const std::string foreign = images + "/someone's";
+  const std::string shared = images + "/" + DownloadCache::NameOf("shared");
+  ASSERT_FALSE(Folder(folder.path()).Write("elsewhere", std::string(30, 'x')));
+  fs::copy_file(folder.path() + "/elsewhere", foreign);
+  fs::create_hard_link(folder.path() + "/elsewhere", shared);
+  for (const std::string& path : {foreign, shared}) {
+    fs::last_write_time(path, written - std::chrono::hours(5));
+  }
+
   EXPECT_TRUE(cache.Read("old but used"));
   cache.Write("new", "0123456789");
   EXPECT_FALSE(cache.Read("old"));
   EXPECT_TRUE(cache.Read("old but used") && cache.Read("new"));
+  EXPECT_FALSE(cache.Read("shared")) << "a file with a second name";
+  for (const std::string& path : {foreign, shared}) {
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(path, error), 30) << path;
+    EXPECT_EQ(fs::last_write_time(path, error), written - std::chrono::hours(5)) << path;
+  }
 }
 
 TEST(DownloadCacheTest, WhatIsNotAFileOfItsOwnIsNeitherReadNorWrittenThrough) {
+  namespace fs = std::filesystem;
   alarm(60);  // A read that waits for a writer would otherwise hang the tests.
   const TemporaryFolder folder;
   const std::string cached = folder.path() + "/images";
-  const std::string elsewhere = folder.path() + "/elsewhere";
+  const std::string elsewhere = folder.path() + "/elsewhere/file";
   const std::string name = DownloadCache::NameOf("url");
-  for (const std::string& planted : {name, name + ".new"}) {
+  for (const std::string& planted : {std::string(), name, name + ".new"}) {
     for (const Impostor impostor : EveryImpostor()) {
-      SCOPED_TRACE(fmt::format("{} at {}", NameOf(impostor), planted));
-      std::filesystem::remove_all(cached);
-      std::filesystem::create_directory(cached);
-      ASSERT_FALSE(DiskFiles(folder.path()).Write("elsewhere", "not the game's"));
-      Plant(impostor, cached + "/" + planted, elsewhere);
-      const DownloadCache cache(cached, 1000);
-      const bool misplaced = planted == name && impostor != Impostor::SecondName;
-      if (misplaced) {
-        EXPECT_FALSE(cache.Read("url"));
+      SCOPED_TRACE(fmt::format("{} at images/{}", NameOf(impostor), planted));
+      fs::remove_all(folder.path());
+      fs::create_directories(cached);
+      fs::create_directory(fs::path(elsewhere).parent_path());
+      ASSERT_FALSE(Folder(fs::path(elsewhere).parent_path()).Write("file", "not the game's"));
+      Plant(impostor, planted.empty() ? cached : cached + "/" + planted, elsewhere);
+      DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 1000);
+      const bool atTheEntry = planted == name;
+      if (atTheEntry || planted.empty()) {
+        EXPECT_EQ(cache.Read("url").has_value(), atTheEntry && impostor == Impostor::File);
       }
       // Nothing takes the place of a folder, so the download is not kept.
-      const bool kept = !misplaced || impostor != Impostor::Folder;
+      const bool kept =
+          !atTheEntry || (impostor != Impostor::Folder && impostor != Impostor::FullFolder);
       cache.Write("url", "picture");
       EXPECT_EQ(cache.Read("url"), kept ? std::optional<std::string>("picture") : std::nullopt);
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(cached)));
       std::string untouched;
-      EXPECT_FALSE(DiskFiles(folder.path()).Read("elsewhere", untouched));
+      EXPECT_FALSE(Folder(fs::path(elsewhere).parent_path()).Read("file", untouched));
       EXPECT_EQ(untouched, "not the game's");
+      EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(elsewhere).parent_path()),
+                              fs::directory_iterator()),
+                1);
     }
   }
   alarm(0);

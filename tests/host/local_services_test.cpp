@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "foundation/json.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/event_log.h"
 #include "host/services/local_clients.h"
 #include "support/harness.h"
@@ -18,7 +18,8 @@ class LocalServicesTest : public EngineTest {
   /// As at a new launch on the same data folder.
   Clients& Install(const std::string& remoteConfig = "", double maxSeconds = 20) {
     Launch();
-    InstallLocalClients(host(), {folder.path(), remoteConfig, maxSeconds});
+    InstallLocalClients(host(),
+                        {std::make_shared<Folder>(folder.path()), remoteConfig, maxSeconds});
     return host().clients();
   }
 
@@ -34,7 +35,7 @@ class LocalServicesTest : public EngineTest {
 
   std::string Content(const std::string& name) {
     std::string content;
-    EXPECT_FALSE(DiskFiles(folder.path()).Read(name, content)) << name;
+    EXPECT_FALSE(Folder(folder.path()).Read(name, content)) << name;
     return content;
   }
 
@@ -124,7 +125,7 @@ TEST_F(LocalServicesTest, EachEventIsOneLineOfJson) {
 }
 
 TEST_F(LocalServicesTest, AFullEventLogStartsAnew) {
-  EventLog log(folder.path() + "/log");
+  EventLog log(std::make_shared<Folder>(folder.path()), "log");
   for (const char* name : {"first", "second", "third"}) {
     log.Append(name, {{"bulk", std::string(EventLog::kMaxBytes * 2 / 5, 'x')}});
   }

@@ -5,7 +5,7 @@
 #include "ads/ad_phases.h"
 #include "app/app.h"
 #include "engine/text_scan.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "support/game_test.h"
 #include "support/scripted_ad_client.h"
@@ -30,7 +30,7 @@ class AdvertisingTest : public GameTest {
 
   void Assemble() override {
     // A source file is read on another thread, which the manual clock would outrun.
-    InstallLocalClients(host(), {.dataFolder = folder.path(),
+    InstallLocalClients(host(), {.dataFolder = std::make_shared<Folder>(folder.path()),
                                  .remoteConfig = remoteSource,
                                  .headStartSeconds = kReadingSeconds});
     host().clients().notResponding = detector;
@@ -68,7 +68,7 @@ class AdvertisingTest : public GameTest {
   std::vector<nlohmann::json> Logs(const std::string& file, std::string_view event) {
     StepFrames(3);
     std::string text;
-    static_cast<void>(DiskFiles(folder.path()).Read(file, text));
+    static_cast<void>(Folder(folder.path()).Read(file, text));
     std::vector<nlohmann::json> found;
     for (const std::string_view line : NonEmptyLines(text)) {
       const auto entry = nlohmann::json::parse(line);
@@ -195,7 +195,7 @@ TEST_F(AdvertisingTest, UntilAFetchPassesTheDefaultsHoldEvenAfterAGoodOne) {
   EXPECT_FALSE(Prefs().HasKey(AdPhases::PLAYED_TIME_PPKEY)) << "no phase is counted";
 
   // A fetch that passes later in the run sets the pace at once, and the phase stays.
-  DiskFiles files(folder.path());
+  Folder files(folder.path());
   ASSERT_FALSE(files.Replace("source.json", R"({"AdSettings": {"TimeHighCPM": 900,
                                                 "TimeBetweenFullScreenAds": 45}})"));
   Step(60);

@@ -11,9 +11,9 @@
 #include "foundation/csv_reader.h"
 #include "foundation/texts_container.h"
 #include "games/common/level_game.h"
-#include "host/common/json_store.h"
-#include "host/common/temporary_folder.h"
 #include "host/common/web_address.h"
+#include "host/files/json_store.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "play/mutator.h"
 #include "play/random_player.h"
@@ -43,7 +43,7 @@ class FuzzTest : public FuzzedFiles, public AppTest {
 
   /// The real ad clients, so that damaged settings reach them; the remote values stay scripted.
   void Assemble() override {
-    InstallLocalClients(host(), {.dataFolder = folder.path()});
+    InstallLocalClients(host(), {.dataFolder = std::make_shared<Folder>(folder.path())});
     InstallScriptedServices(host().clients());
     AddAppScenes(engine());
   }

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "app/app.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "play/random_player.h"
 #include "play/unreliable_ads.h"
@@ -37,7 +37,7 @@ class RandomPlayTest : TemporaryFolder, public AppTest, public testing::WithPara
   void Assemble() override {
     constexpr std::array kLocales{"en_US", "de_DE", "ru_RU", "ja_JP"};
     host().device().locale = luck_.Pick(kLocales);
-    InstallLocalClients(host(), {.dataFolder = path()});
+    InstallLocalClients(host(), {.dataFolder = std::make_shared<Folder>(path())});
     Clients& clients = host().clients();
     clients.ads = std::make_shared<UnreliableAds>(host(), luck_.Range(0, 1000));
     if (Fails()) {

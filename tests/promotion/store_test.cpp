@@ -1,6 +1,6 @@
 #include "engine/text.h"
 #include "foundation/localization.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "promotion/promotion_test.h"
 #include "support/loopback_server.h"
@@ -185,7 +185,7 @@ class ServedStoreTest : public StoreTest {
     StoreTest::Assemble();
     Clients& clients = host().clients();
     const Clients scripted = clients;
-    InstallLocalClients(host(), {folder.path(), server.UrlOf("/values")});
+    InstallLocalClients(host(), {std::make_shared<Folder>(folder.path()), server.UrlOf("/values")});
     const Clients local = std::exchange(clients, scripted);
     clients.remoteConfig = local.remoteConfig;
     clients.images = local.images;
@@ -200,7 +200,7 @@ class ServedStoreTest : public StoreTest {
 
 TEST_F(ServedStoreTest, AnOfferAndItsPicturesComeOverHttp) {
   std::string png;
-  ASSERT_FALSE(DiskFiles(AssetsFolder()).Read("art/brand/icon.png", png));
+  ASSERT_FALSE(Folder(AssetsFolder(), Folder::Links::Followed).Read("art/brand/icon.png", png));
   const Document games{Game("A", 1, {{"Icon", {server.Serve("/a.png", {png})}}}),
                        Game("B", 2, {{"Icon", {server.Serve("/b.png", {.held = true})}}})};
   server.Serve("/values", {Document{{"CrossPromoOffer", {{"GameInfoList", games}}},

@@ -14,7 +14,7 @@ Tour::Tour(MemoryGames game) : GameTest(game) {
 }
 
 void Tour::Assemble() {
-  InstallLocalClients(host(), {.dataFolder = folder_.path()});
+  InstallLocalClients(host(), {.dataFolder = std::make_shared<Folder>(folder_.path())});
   host().clients().notResponding = std::make_shared<ScriptedDetector>();
   AddAppScenes(engine());
 }

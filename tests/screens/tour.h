@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/language.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "support/game_test.h"
 #include "support/screen_checks.h"
 

@@ -15,7 +15,8 @@ class GameTest : public AppTest {
   /// Long enough to see any game's demonstration through.
   static constexpr int kTutorialSeconds = 14;
 
-  explicit GameTest(MemoryGames game) : game_(game) {}
+  explicit GameTest(MemoryGames game, HeadlessOptions options = {})
+      : AppTest(std::move(options)), game_(game) {}
 
   MemoryGame Record() const;
   /// The stored "<status>#<score>" of a level.

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/common/descriptor.h"
+#include "host/files/descriptor.h"
 
 namespace recollect {
 

@@ -12,7 +12,7 @@
 
 #include "app/app.h"
 #include "engine/runtime.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_ad_client.h"
 #include "host/services/local_clients.h"
 #include "shell/scene_names.h"
@@ -42,7 +42,7 @@ class App : TemporaryFolder, public Simulator {
  public:
   App()
       : Simulator([this](HeadlessHost& host, Engine& engine) {
-          InstallLocalClients(host, {.dataFolder = path()});
+          InstallLocalClients(host, {.dataFolder = std::make_shared<Folder>(path())});
           host.clients().ads = std::make_shared<NoAds>(host);
           AddAppScenes(engine);
         }) {

@@ -4,7 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/headless/simulator.h"
 #include "host/services/local_clients.h"
 #include "promotion/info_loader.h"
@@ -32,7 +32,7 @@ std::string LargeOffer() {
 void EnterStore(benchmark::State& state, Output output) {
   const TemporaryFolder folder;
   Simulator simulator([&](HeadlessHost& host, Engine& engine) {
-    InstallLocalClients(host, {.dataFolder = folder.path()});
+    InstallLocalClients(host, {.dataFolder = std::make_shared<Folder>(folder.path())});
     AddAppScenes(engine);
   });
   const auto& loader = CrossPromoInfoLoader::Instance;

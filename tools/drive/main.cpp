@@ -9,9 +9,9 @@
 #include "app/app.h"
 #include "drive/commands.h"
 #include "host/common/command_line.h"
-#include "host/common/data_folder.h"
 #include "host/common/system_clock.h"
-#include "host/common/temporary_folder.h"
+#include "host/files/data_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 
 namespace recollect {
@@ -32,7 +32,7 @@ HeadlessOptions HostOptions(const Options& options, const DataFolder& folder) {
                        .unixMilliseconds = options.nowUnixSeconds
                                                ? *options.nowUnixSeconds * 1000
                                                : SystemClock().UnixMilliseconds(),
-                       .dataFiles = std::make_shared<DiskFiles>(folder.path())};
+                       .dataFiles = folder.files()};
   if (options.size) host.size = *options.size;
   return host;
 }
@@ -49,7 +49,7 @@ void Drive(const Options& options) {
   const auto assemble = [&](HeadlessHost& host, Engine& engine) {
     host.launchLink = options.link;
     if (!options.locale.empty()) host.device().locale = options.locale;
-    InstallLocalClients(host, {.dataFolder = folder.path(),
+    InstallLocalClients(host, {.dataFolder = folder.files(),
                                .remoteConfig = options.remoteConfig,
                                .headStartSeconds = kDownloadHeadStartSeconds});
     AddAppScenes(engine);

@@ -13,9 +13,9 @@
 #include "engine/engine.h"
 #include "gallery/gallery.h"
 #include "host/common/command_line.h"
-#include "host/common/data_folder.h"
-#include "host/common/temporary_folder.h"
 #include "host/desktop/desktop_host.h"
+#include "host/files/data_folder.h"
+#include "host/files/temporary_folder.h"
 
 namespace recollect {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
-#include "host/common/files.h"
+#include "host/files/folder.h"
 
 namespace recollect {
 namespace {
@@ -106,7 +106,7 @@ std::optional<std::string> BundledAssets::SoundPath(std::string_view name) const
 
 std::optional<std::string> BundledAssets::ReadFile(const std::string& name) const {
   std::string content;
-  if (const auto error = DiskFiles(folder_, DiskFiles::Links::Followed).Read(name, content)) {
+  if (const auto error = Folder(folder_, Folder::Links::Followed).Read(name, content)) {
     LogError("Cannot read {}/{}: {}", folder_, name, error.message());
     return std::nullopt;
   }

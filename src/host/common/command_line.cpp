@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "engine/log.h"
-#include "host/common/data_folder.h"
 #include "host/common/local_zone.h"
 #include "host/common/parse_number.h"
+#include "host/files/data_folder.h"
 
 namespace recollect {
 namespace {

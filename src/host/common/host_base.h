@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "host/common/bundled_assets.h"
-#include "host/common/json_store.h"
 #include "host/common/work_queue.h"
+#include "host/files/json_store.h"
 #include "platform/host.h"
 
 namespace recollect {

@@ -28,7 +28,7 @@ int Milliseconds(double seconds) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, DataFolder& folder)
-    : HostBase(std::make_shared<DiskFiles>(folder.path())),
+    : HostBase(folder.files()),
       folder_(folder),
       launchLink_(options.link),
       seed_(std::random_device()()),

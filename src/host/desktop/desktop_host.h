@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "host/common/command_line.h"
-#include "host/common/data_folder.h"
-#include "host/common/descriptor.h"
 #include "host/common/host_base.h"
 #include "host/common/system_clock.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/speaker.h"
 #include "host/desktop/window.h"
+#include "host/files/data_folder.h"
+#include "host/files/descriptor.h"
 #include "platform/clients.h"
 
 namespace recollect {

@@ -6,7 +6,7 @@
 #include <fcntl.h>
 
 #include "engine/log.h"
-#include "host/common/descriptor.h"
+#include "host/files/descriptor.h"
 
 namespace recollect {
 

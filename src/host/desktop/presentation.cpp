@@ -8,7 +8,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "host/common/descriptor.h"
+#include "host/files/descriptor.h"
 
 namespace recollect {
 namespace {

@@ -15,7 +15,7 @@ struct HeadlessOptions {
   Vec2 size{450, 800};
   std::uint64_t seed = 1;
   std::int64_t unixMilliseconds = 1'772'877'600'000;  ///< Saturday 2026-03-07, 10:00 UTC.
-  /// Where the store is saved; `DiskFiles` for a data folder.
+  /// Where the store is saved; a `DataFolder`'s files on disk.
   std::shared_ptr<Files> dataFiles = std::make_shared<MemoryFiles>();
 };
 

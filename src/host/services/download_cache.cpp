@@ -1,51 +1,81 @@
 #include "host/services/download_cache.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "engine/log.h"
-#include "host/common/files.h"
 
 namespace recollect {
+namespace {
 
-namespace fs = std::filesystem;
+constexpr std::size_t kNameDigits = 16;
+
+bool IsOfOurNaming(const std::string& name) {
+  return name.size() == kNameDigits && std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+}  // namespace
 
 std::string DownloadCache::NameOf(std::string_view url) {
   std::uint64_t hash = 0xCBF29CE484222325;  // FNV-1a, which is the same in every build.
   for (const unsigned char byte : url) hash = (hash ^ byte) * 0x100000001B3;
-  return fmt::format("{:016x}", hash);
+  return fmt::format("{:0{}x}", hash, kNameDigits);
 }
 
-std::optional<std::string> DownloadCache::Read(std::string_view url) const {
-  const std::string name = NameOf(url);
+Folder* DownloadCache::Open(Folder::Making making, std::error_code& error) {
+  if (!folder_) {
+    Folder folder = dataFolder_->Subfolder(name_, making);
+    if ((error = folder.error())) return nullptr;
+    folder.ClearDrafts();
+    folder_.emplace(std::move(folder));
+  }
+  return &*folder_;
+}
+
+std::optional<std::string> DownloadCache::Read(std::string_view url) {
+  std::error_code error;
+  Folder* folder = Open(Folder::Making::Never, error);
+  const Descriptor file = folder ? folder->Open(NameOf(url), Opening::Read, error) : Descriptor();
   std::string content;
-  if (DiskFiles(folder_).Read(name, content)) return std::nullopt;
-  std::error_code ignored;
-  fs::last_write_time(fs::path(folder_) / name, fs::file_time_type::clock::now(), ignored);
+  if (!file || ReadAll(file, content)) return std::nullopt;
+  futimens(*file, nullptr);  // Used now, so trimmed last.
   return content;
 }
 
-void DownloadCache::Write(std::string_view url, std::string_view content) const {
-  std::error_code error;
-  fs::create_directory(folder_, error);
-  if (!error) error = DiskFiles(folder_).Replace(NameOf(url), content);
-  if (error) LogWarning("Cannot keep a download in {}: {}", folder_, error.message());
+void DownloadCache::Write(std::string_view url, std::string_view content) {
+  std::error_code opening;
+  Folder* folder = Open(Folder::Making::InPlaceOfAnythingElse, opening);
+  const FileError error =
+      folder ? folder->Replace(NameOf(url), content) : FileError{name_, opening};
+  if (error) return LogWarning("Cannot keep a download in {}: {}", name_, error.message());
   Trim();
 }
 
-void DownloadCache::Trim() const {
-  std::vector<std::pair<fs::file_time_type, fs::path>> newestFirst;
-  std::error_code error;
-  for (fs::directory_iterator file(folder_, error); file != end(file); file.increment(error)) {
-    newestFirst.emplace_back(file->last_write_time(error), file->path());
+void DownloadCache::Trim() {
+  struct Entry {
+    timespec used;
+    std::string name;
+    std::uint64_t bytes;
+  };
+  std::vector<Entry> newestFirst;
+  for (std::string& name : folder_->List()) {
+    struct stat status {};
+    if (!IsOfOurNaming(name) || folder_->StatusOf(name, status) || !S_ISREG(status.st_mode) ||
+        status.st_nlink != 1) {
+      continue;
+    }
+    newestFirst.push_back(
+        {status.st_mtim, std::move(name), static_cast<std::uint64_t>(status.st_size)});
   }
-  std::sort(newestFirst.rbegin(), newestFirst.rend());
-
+  std::sort(newestFirst.begin(), newestFirst.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.used.tv_sec, a.used.tv_nsec) > std::tie(b.used.tv_sec, b.used.tv_nsec);
+  });
   std::uint64_t total = 0;
-  for (const auto& [used, path] : newestFirst) {
-    const std::uint64_t size = fs::file_size(path, error);
-    if (!error && (total += size) > budget_) fs::remove(path, error);
+  for (const Entry& entry : newestFirst) {
+    if ((total += entry.bytes) > budget_) folder_->Remove(entry.name);
   }
 }
 

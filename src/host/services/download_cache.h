@@ -1,30 +1,40 @@
-// Keeps downloads in a folder, and drops those used longest ago when it outgrows its budget.
+// Keeps downloads in a folder of the data folder, and drops those used longest ago when it outgrows
+// its budget. It reads, counts and removes only files of its own naming, each with no other name,
+// so nothing that someone else put there is changed.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "host/files/folder.h"
 
 namespace recollect {
 
 class DownloadCache {
  public:
-  DownloadCache(std::string folder, std::uint64_t budgetBytes)
-      : folder_(std::move(folder)), budget_(budgetBytes) {}
+  DownloadCache(std::shared_ptr<const Folder> dataFolder, std::string name,
+                std::uint64_t budgetBytes)
+      : dataFolder_(std::move(dataFolder)), name_(std::move(name)), budget_(budgetBytes) {}
 
   /// A hash, so that no address has a say in a path.
   static std::string NameOf(std::string_view url);
 
-  std::optional<std::string> Read(std::string_view url) const;
-  void Write(std::string_view url, std::string_view content) const;
+  std::optional<std::string> Read(std::string_view url);
+  void Write(std::string_view url, std::string_view content);
 
  private:
-  void Trim() const;
+  /// The folder, opened at its first use, which also clears what interrupted writes left there.
+  /// Empty when it cannot be opened, or made, and `error` says why.
+  Folder* Open(Folder::Making making, std::error_code& error);
+  void Trim();
 
-  std::string folder_;
+  std::shared_ptr<const Folder> dataFolder_;
+  std::string name_;
   std::uint64_t budget_;
+  std::optional<Folder> folder_;
 };
 
 }  // namespace recollect

@@ -1,10 +1,8 @@
 #include "host/services/event_log.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "host/common/open_file.h"
 
 namespace recollect {
 
@@ -18,13 +16,12 @@ void EventLog::Append(const std::string& event, const std::vector<EventParameter
   const std::string line = record.dump(-1, ' ', false, Document::error_handler_t::replace) + '\n';
 
   std::error_code error;
-  Descriptor file = OpenFile(path_, Opening::Append, error);
-  if (file && SizeOf(file) + line.size() > kMaxBytes &&
-      std::rename(path_.c_str(), (path_ + ".1").c_str()) == 0) {
-    file = OpenFile(path_, Opening::Append, error);
+  Descriptor file = folder_->Open(name_, Opening::Append, error);
+  if (file && SizeOf(file) + line.size() > kMaxBytes && !folder_->Rename(name_, name_ + ".1")) {
+    file = folder_->Open(name_, Opening::Append, error);
   }
   if (file) error = WriteAll(file, line);
-  if (error && !failing_) LogWarning("Cannot write to {}: {}", path_, error.message());
+  if (error && !failing_) LogWarning("Cannot write to {}: {}", name_, error.message());
   failing_ = static_cast<bool>(error);
 }
 

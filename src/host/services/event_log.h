@@ -2,10 +2,12 @@
 // one before.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/files/folder.h"
 #include "platform/analytics_client.h"
 
 namespace recollect {
@@ -14,12 +16,14 @@ class EventLog {
  public:
   static constexpr std::size_t kMaxBytes = 1'000'000;
 
-  explicit EventLog(std::string path) : path_(std::move(path)) {}
+  EventLog(std::shared_ptr<Folder> folder, std::string name)
+      : folder_(std::move(folder)), name_(std::move(name)) {}
 
   void Append(const std::string& event, const std::vector<EventParameter>& parameters);
 
  private:
-  std::string path_;
+  std::shared_ptr<Folder> folder_;
+  std::string name_;
   bool failing_ = false;  ///< So that a full disk is reported once.
 };
 

@@ -56,9 +56,9 @@ void LocalAttribution::ReportAdRevenue(const AdRevenueReport& report) {
 
 void LocalPush::RequestToken(std::function<void(const std::string&)> done) {
   std::string token;
-  if (dataFiles_.Read(kTokenFile, token) || token.size() != kTokenLength) {
+  if (dataFiles_->Read(kTokenFile, token) || token.size() != kTokenLength) {
     token = NewToken();
-    const std::error_code error = dataFiles_.Replace(kTokenFile, token);
+    const FileError error = dataFiles_->Replace(kTokenFile, token);
     if (error) LogWarning("Cannot keep the push token: {}", error.message());
   }
   host_.Post([done = std::move(done), token] { done(token); });

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "host/common/files.h"
+#include "host/files/folder.h"
 #include "host/services/event_log.h"
 #include "platform/attribution_client.h"
 #include "platform/host.h"
@@ -15,8 +15,8 @@ namespace recollect {
 
 class LocalAnalytics : public AnalyticsClient {
  public:
-  LocalAnalytics(Host& host, const std::string& dataFolder)
-      : host_(host), log_(dataFolder + "/analytics.jsonl") {}
+  LocalAnalytics(Host& host, std::shared_ptr<Folder> dataFolder)
+      : host_(host), log_(std::move(dataFolder), "analytics.jsonl") {}
 
   void CheckDependencies(std::function<void(DependencyStatus)> done) override;
   /// There is nobody to share with, and so nothing to consent to.
@@ -32,8 +32,8 @@ class LocalAnalytics : public AnalyticsClient {
 
 class LocalAttribution : public AttributionClient {
  public:
-  explicit LocalAttribution(const std::string& dataFolder)
-      : log_(dataFolder + "/attribution.jsonl") {}
+  explicit LocalAttribution(std::shared_ptr<Folder> dataFolder)
+      : log_(std::move(dataFolder), "attribution.jsonl") {}
 
   void SetGlobalProperty(const std::string& name, const std::string& value, bool replace) override;
   /// Records "session_start" with the global properties.
@@ -56,14 +56,15 @@ class LocalAttribution : public AttributionClient {
 /// Gives each installation a random token. No message ever comes.
 class LocalPush : public PushClient {
  public:
-  LocalPush(Host& host, const std::string& dataFolder) : host_(host), dataFiles_(dataFolder) {}
+  LocalPush(Host& host, std::shared_ptr<Folder> dataFolder)
+      : host_(host), dataFiles_(std::move(dataFolder)) {}
 
   void Listen(std::function<void(const PushMessage&)> /*received*/) override {}
   void RequestToken(std::function<void(const std::string&)> done) override;
 
  private:
   Host& host_;
-  DiskFiles dataFiles_;
+  std::shared_ptr<Folder> dataFiles_;
 };
 
 }  // namespace recollect

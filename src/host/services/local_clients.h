@@ -1,14 +1,16 @@
 // Gives a host the clients that stand in for the outside services.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "host/common/host_base.h"
+#include "host/files/folder.h"
 
 namespace recollect {
 
 struct LocalClientOptions {
-  std::string dataFolder;    ///< Exists, and belongs to this process.
+  std::shared_ptr<Folder> dataFolder;  ///< Belongs to this process; never empty.
   std::string remoteConfig;  ///< A file or an http(s) address; empty for the bundled values.
   double maxDownloadSeconds = 20;
   /// For a virtual clock: the real time that frames may wait for a download (see `HttpFetcher`).

@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/web_link.h"
 #include "foundation/json.h"
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 namespace recollect {
 namespace {
@@ -36,7 +36,7 @@ LocalRemoteConfig::LocalRemoteConfig(Host& host, const LocalClientOptions& optio
       fetcher_(host, options.headStartSeconds) {
   std::string kept;
   std::string error;
-  if (!dataFiles_.Read(kKeptFile, kept)) values_ = ValuesIn(kept, error);
+  if (!dataFiles_->Read(kKeptFile, kept)) values_ = ValuesIn(kept, error);
 }
 
 std::string LocalRemoteConfig::GetValue(std::string_view key) const {
@@ -59,7 +59,7 @@ HttpResponse LocalRemoteConfig::ReadSourceFile() const {
   HttpResponse file;
   std::error_code error;
   // The player names this file, so a link to it is followed.
-  const Descriptor source = OpenFile(source_, Opening::ReadThroughLinks, error);
+  const Descriptor source = OpenNamedFile(source_, error);
   if (source && SizeOf(source) > Json::kMaxBytes) {
     error = std::make_error_code(std::errc::file_too_large);
   }
@@ -74,8 +74,8 @@ void LocalRemoteConfig::Received(HttpResponse response, const Done& done) {
   if (!response.error.empty()) {
     return host_.Post([done, reason = response.error] { done({FetchStatus::Failure, reason}); });
   }
-  if (std::string kept; dataFiles_.Read(kKeptFile, kept) || kept != response.body) {
-    const std::error_code error = dataFiles_.Replace(kKeptFile, response.body);
+  if (std::string kept; dataFiles_->Read(kKeptFile, kept) || kept != response.body) {
+    const FileError error = dataFiles_->Replace(kKeptFile, response.body);
     if (error) LogWarning("Cannot keep the remote values: {}", error.message());
   }
   host_.Post([this, done, values = std::move(values)] {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "host/common/files.h"
+#include "host/files/folder.h"
 #include "host/services/http_fetcher.h"
 #include "host/services/local_clients.h"
 #include "platform/remote_config_client.h"
@@ -31,7 +31,7 @@ class LocalRemoteConfig : public RemoteConfigClient {
   Host& host_;
   std::string source_;
   double maxSeconds_;
-  DiskFiles dataFiles_;
+  std::shared_ptr<Folder> dataFiles_;
   Values values_;
   HttpFetcher fetcher_;
 };

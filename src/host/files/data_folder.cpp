@@ -1,8 +1,7 @@
-#include "host/common/data_folder.h"
+#include "host/files/data_folder.h"
 
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -14,12 +13,11 @@
 #include <thread>
 
 #include "engine/log.h"
-#include "host/common/open_file.h"
 
 namespace recollect {
 namespace {
 
-constexpr mode_t kOwnerOnly = 0600;
+constexpr const char* kPipe = "links";
 /// An owner that is just starting or ending has no pipe for a moment.
 constexpr int kHandOverTries = 100;
 constexpr std::chrono::milliseconds kHandOverPause{30};
@@ -37,37 +35,30 @@ std::string DataFolder::DefaultPath() {
 DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
   std::error_code error;
   std::filesystem::create_directories(path_, error);
-  std::error_code openError;
-  folder_ = OpenFile(path_, Opening::Folder, openError);
-  if (!folder_) {
+  files_ = std::make_shared<Folder>(path_);
+  if (files_->error()) {
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", path_,
-                                         (error ? error : openError).message()));
+                                         (error ? error : files_->error()).message()));
   }
 }
 
 DataFolder::~DataFolder() {
-  if (pipe_) unlink(PipePath().c_str());
+  if (pipe_) files_->Remove(kPipe);
 }
 
 bool DataFolder::TryToOwn() {
-  if (flock(*folder_, LOCK_EX | LOCK_NB) != 0) {
+  if (flock(files_->descriptor(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return false;
     LogWarning("Cannot lock {}: {}", path_, std::strerror(errno));
   }
-  const std::string pipe = PipePath();
-  std::error_code ignored;
-  if (std::filesystem::is_fifo(pipe, ignored)) unlink(pipe.c_str());  // Left by a crash.
-  std::error_code error;
-  if (mkfifo(pipe.c_str(), kOwnerOnly) == 0) {
-    pipe_ = OpenFile(pipe, Opening::ReadPipe, error);
-  } else {
-    error = {errno, std::generic_category()};
-  }
+  files_->ClearDrafts();
+  std::error_code error = files_->MakePipe(kPipe);
+  if (!error) pipe_ = files_->Open(kPipe, Opening::ReadPipe, error);
   if (!pipe_) {
-    LogWarning("Links cannot reach the running game: {}: {}", pipe, error.message());
+    LogWarning("Links cannot reach the running game: {}/{}: {}", path_, kPipe, error.message());
     return true;
   }
-  pipeKeptOpen_ = OpenFile(pipe, Opening::WritePipe, error);
+  pipeKeptOpen_ = files_->Open(kPipe, Opening::WritePipe, error);
   return true;
 }
 
@@ -82,7 +73,7 @@ bool DataFolder::OwnOrHandOver(std::string_view link) {
 
 bool DataFolder::TryToHandOver(std::string_view link) const {
   std::error_code ignored;
-  const Descriptor pipe = OpenFile(PipePath(), Opening::WritePipe, ignored);
+  const Descriptor pipe = files_->Open(kPipe, Opening::WritePipe, ignored);
   const std::string message = std::string(link) + '\0';
   return pipe && write(*pipe, message.data(), message.size()) == std::ssize(message);
 }

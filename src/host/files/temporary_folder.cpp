@@ -1,4 +1,4 @@
-#include "host/common/temporary_folder.h"
+#include "host/files/temporary_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "host/common/json_store.h"
+#include "host/files/json_store.h"
 
 #include <cmath>
 #include <limits>
@@ -99,7 +99,7 @@ void JsonStore::Save() {
   if (!changed_) return;
   std::string text = Serialize(values_);
   if (text != savedText_ || saveFailed_) {
-    std::error_code error = SetDamagedFilesAside();
+    FileError error = SetDamagedFilesAside();
     if (!error && !savedText_.empty()) {
       // Being unable to keep a backup is no reason to give up the progress itself.
       if (const auto backupError = files_->Replace(kBackup, savedText_)) {
@@ -132,12 +132,12 @@ bool JsonStore::Load(const std::string& name) {
   return false;
 }
 
-std::error_code JsonStore::SetDamagedFilesAside() {
+FileError JsonStore::SetDamagedFilesAside() {
   for (; !damaged_.empty(); damaged_.pop_back()) {
     const std::string& name = damaged_.back();
     std::string aside = name + ".damaged";
     for (int n = 2; files_->Exists(aside); ++n) aside = fmt::format("{}.damaged{}", name, n);
-    if (const auto error = files_->Rename(name, aside)) return error;
+    if (const auto error = files_->Rename(name, aside)) return {name, error};
   }
   return {};
 }

@@ -1,4 +1,4 @@
-#include "host/common/open_file.h"
+#include "host/files/open_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +17,7 @@ class KindCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "file kind"; }
   std::string message(int kind) const override {
-    return kind == static_cast<int>(Kind::File) ? "not a regular file"
+    return kind == static_cast<int>(Kind::File) ? "not a regular file of the game's own"
                                                 : "not a named pipe of this user's";
   }
 };
@@ -29,9 +29,9 @@ std::error_code NotA(Kind kind) {
   return {static_cast<int>(kind), category};
 }
 
-/// Appending to a file that has a second name elsewhere would change that one too.
+/// Reading or appending to a file that has a second name elsewhere would read or change that one.
 bool IsOwnFile(const struct stat& status, Opening opening) {
-  return S_ISREG(status.st_mode) && (opening != Opening::Append || status.st_nlink == 1);
+  return S_ISREG(status.st_mode) && (opening == Opening::ReadThroughLinks || status.st_nlink == 1);
 }
 
 bool IsPipe(Opening opening) {
@@ -42,15 +42,11 @@ bool IsOwnPipe(const struct stat& status) {
   return S_ISFIFO(status.st_mode) && status.st_uid == geteuid();
 }
 
-/// Removes whatever stands at `path`, but a folder only when it is empty.
-void ClearTheWay(const std::string& path) {
-  if (unlink(path.c_str()) != 0 && errno == EISDIR) rmdir(path.c_str());
-}
-
-/// Whether what stands at `path` is something other than one of our files.
-bool IsInTheWay(const std::string& path) {
+/// Whether what stands at `name` is something other than one of our files.
+bool IsInTheWay(int folder, const std::string& name) {
   struct stat status {};
-  return lstat(path.c_str(), &status) == 0 && !IsOwnFile(status, Opening::Append);
+  return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         !IsOwnFile(status, Opening::Append);
 }
 
 int FlagsOf(Opening opening) {
@@ -62,7 +58,6 @@ int FlagsOf(Opening opening) {
     case Opening::Append: return kEvery | O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW;
     case Opening::ReadPipe: return kEvery | O_RDONLY | O_NOFOLLOW;
     case Opening::WritePipe: return kEvery | O_WRONLY | O_NOFOLLOW;
-    case Opening::Folder: return O_CLOEXEC | O_RDONLY | O_DIRECTORY;
   }
   return -1;
 }
@@ -77,21 +72,24 @@ std::error_code MakeBlocking(const Descriptor& file) {
 std::error_code CheckKind(const Descriptor& file, Opening opening) {
   struct stat status {};
   if (fstat(*file, &status) != 0) return LastError();
-  switch (opening) {
-    case Opening::Folder: return {};  // O_DIRECTORY has seen to it, and a folder never blocks.
-    case Opening::ReadPipe:
-    case Opening::WritePipe: return IsOwnPipe(status) ? std::error_code() : NotA(Kind::OwnPipe);
-    default: return IsOwnFile(status, opening) ? MakeBlocking(file) : NotA(Kind::File);
-  }
+  if (IsPipe(opening)) return IsOwnPipe(status) ? std::error_code() : NotA(Kind::OwnPipe);
+  return IsOwnFile(status, opening) ? MakeBlocking(file) : NotA(Kind::File);
 }
 
 }  // namespace
 
-Descriptor OpenFile(const std::string& path, Opening opening, std::error_code& error) {
-  if (opening == Opening::Create || (opening == Opening::Append && IsInTheWay(path))) {
-    ClearTheWay(path);
+std::error_code ClearTheWay(int folder, const std::string& name) {
+  if (unlinkat(folder, name.c_str(), 0) == 0) return {};
+  if (errno == EISDIR && unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) return {};
+  return errno == ENOENT ? std::error_code() : LastError();
+}
+
+Descriptor OpenAt(int folder, const std::string& name, Opening opening, std::error_code& error) {
+  if (opening == Opening::Create || (opening == Opening::Append && IsInTheWay(folder, name))) {
+    // What cannot be cleared names the reason, rather than the O_EXCL that would meet it.
+    if ((error = ClearTheWay(folder, name))) return Descriptor();
   }
-  Descriptor file(open(path.c_str(), FlagsOf(opening), kOwnerOnly));
+  Descriptor file(openat(folder, name.c_str(), FlagsOf(opening), kOwnerOnly));
   if (!file) {
     // Only O_NOFOLLOW meeting a link says ELOOP.
     error = errno == ELOOP ? NotA(IsPipe(opening) ? Kind::OwnPipe : Kind::File) : LastError();
@@ -99,6 +97,10 @@ Descriptor OpenFile(const std::string& path, Opening opening, std::error_code& e
   }
   error = CheckKind(file, opening);
   return error ? Descriptor() : std::move(file);
+}
+
+Descriptor OpenNamedFile(const std::string& path, std::error_code& error) {
+  return OpenAt(AT_FDCWD, path, Opening::ReadThroughLinks, error);
 }
 
 std::uint64_t SizeOf(const Descriptor& file) {

@@ -1,13 +1,16 @@
-// The folder of the saved data, which one process owns at a time. A later launch hands its link to
-// the owner through a named pipe that only the same user can open. The lock is the kernel's, on
-// the folder itself, so it ends with the process however that ends.
+// The folder of the saved data, which one process owns at a time, and the one way to everything in
+// it: every file of the game goes through `files()`. A later launch hands its link to the owner
+// through a named pipe that only the same user can open. The lock is the kernel's, on the folder
+// itself, so it ends with the process however that ends.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "host/common/descriptor.h"
+#include "host/files/descriptor.h"
+#include "host/files/folder.h"
 
 namespace recollect {
 
@@ -24,8 +27,9 @@ class DataFolder {
   ~DataFolder();
 
   const std::string& path() const { return path_; }
+  const std::shared_ptr<Folder>& files() const { return files_; }
 
-  /// False while another process owns the folder.
+  /// False while another process owns the folder. The owner clears what interrupted saves left.
   bool TryToOwn();
   /// False when the link, which may be empty, went to the owner instead. Throws when there is an
   /// owner that does not listen.
@@ -37,11 +41,10 @@ class DataFolder {
   bool AwaitLaunch(int stop) const;
 
  private:
-  std::string PipePath() const { return path_ + "/links"; }
   bool TryToHandOver(std::string_view link) const;
 
   std::string path_;
-  Descriptor folder_;
+  std::shared_ptr<Folder> files_;
   Descriptor pipe_;
   /// Its own end to write to, so that the pipe never reads as hung up once a launch has written.
   Descriptor pipeKeptOpen_;

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "host/common/files.h"
+#include "host/files/files.h"
 #include "platform/key_value_store.h"
 
 namespace recollect {
@@ -38,7 +38,7 @@ class JsonStore : public KeyValueStore {
  private:
   void Set(std::string_view key, Value value);
   bool Load(const std::string& name);
-  std::error_code SetDamagedFilesAside();
+  FileError SetDamagedFilesAside();
 
   std::shared_ptr<Files> files_;
   Values values_;

@@ -1,0 +1,82 @@
+#include "host/files/files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+
+namespace recollect {
+namespace {
+
+constexpr std::string_view kDraft = ".new";
+/// Another draft is "<name>.new.<that many hexadecimal digits>", drawn at random so that nobody can
+/// put something at its name beforehand.
+constexpr std::size_t kDraftDigits = 8;
+
+std::error_code NoSuchFile() { return make_error_code(std::errc::no_such_file_or_directory); }
+
+/// What can stand at a draft's name and stay there when it is cleared: a folder with something in
+/// it, or a file that this user may not remove.
+bool IsInTheWay(std::error_code error) {
+  for (const std::errc reason :
+       {std::errc::directory_not_empty, std::errc::file_exists, std::errc::is_a_directory,
+        std::errc::permission_denied, std::errc::operation_not_permitted}) {
+    if (error == reason) return true;
+  }
+  return false;
+}
+
+std::string AnotherDraftOf(const std::string& name) {
+  std::random_device entropy;
+  return fmt::format("{}{}.{:0{}x}", name, kDraft, entropy(), kDraftDigits);
+}
+
+}  // namespace
+
+FileError Files::Replace(const std::string& name, std::string_view content) {
+  std::string draft = name + std::string(kDraft);
+  std::error_code error = Write(draft, content);
+  if (IsInTheWay(error)) {
+    draft = AnotherDraftOf(name);
+    error = Write(draft, content);
+  }
+  if (error) return {draft, error};
+  if ((error = Sync(draft))) return {draft, error};
+  if ((error = Rename(draft, name))) return {name, error};
+  if ((error = SyncFolder())) return {"the folder", error};
+  return {};
+}
+
+bool Files::IsDraft(std::string_view name) {
+  const auto endsAsADraft = [name](std::size_t end) {
+    return end > kDraft.size() && name.substr(0, end).ends_with(kDraft);
+  };
+  if (endsAsADraft(name.size())) return true;
+  if (name.size() <= kDraftDigits) return false;
+  const std::size_t dot = name.size() - kDraftDigits - 1;
+  const std::string_view digits = name.substr(dot + 1);
+  return name[dot] == '.' && endsAsADraft(dot) &&
+         std::all_of(digits.begin(), digits.end(),
+                     [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
+}
+
+std::error_code MemoryFiles::Read(const std::string& name, std::string& content) const {
+  if (!Exists(name)) return NoSuchFile();
+  content = contents.at(name);
+  return {};
+}
+
+std::error_code MemoryFiles::Write(const std::string& name, std::string_view content) {
+  contents[name] = content;
+  return {};
+}
+
+std::error_code MemoryFiles::Rename(const std::string& from, const std::string& to) {
+  auto file = contents.extract(from);
+  if (!file) return NoSuchFile();
+  contents[to] = std::move(file.mapped());
+  return {};
+}
+
+}  // namespace recollect
