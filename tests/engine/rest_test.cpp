@@ -112,7 +112,10 @@ TEST_F(RestTest, ARestNamesWhatWokeEachFrame) {
   owner->CallLater(2.5f, [] {});
   StepFrames(2);
   std::vector<std::string> wokenFor;
-  const auto note = [&](const Due& due, bool) { wokenFor.push_back(Describe(due)); };
+  const auto note = [&](const Due& due, bool) {
+    wokenFor.push_back(Describe(due));
+    return true;
+  };
   EXPECT_EQ(Rest(0.1, note), 6);
   EXPECT_THAT(wokenFor, testing::Each(testing::AllOf(StartsWith("the steps of "),
                                                      EndsWith("Lamp (Watcher)"))));

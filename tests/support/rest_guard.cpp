@@ -16,7 +16,8 @@ void RestGuard::RestAt(std::string_view stop) {
     // The frame after one that did something is due to whatever woke that one.
     if (wokenFor.kind != Due::Kind::Settling || cause.empty()) cause = Describe(wokenFor);
     ++framesBy[cause];
-    moved |= changed;
+    moved = changed;
+    return !moved;  // A screen that moves is not still: that is all there is to know.
   });
   if (moved || frames <= static_cast<int>(kMostFramesPerMinute * kRestSeconds / 60)) return;
 

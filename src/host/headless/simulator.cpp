@@ -120,7 +120,7 @@ int Simulator::Rest(double seconds, const RestWatch& watch) {
     left -= wait;
     const Due wokenFor = watch ? engine_->WhatIsDue() : Due{};
     engine_->RunFrame();
-    if (watch) watch(wokenFor, !engine_->IsIdle());
+    if (watch && !watch(wokenFor, !engine_->IsIdle())) return frames + 1;
   }
   return frames;
 }
