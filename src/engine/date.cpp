@@ -17,6 +17,30 @@ chrono::year_month_day ToChrono(const Date& date) {
   return chrono::year(date.year) / date.month / date.day;
 }
 
+/// The first moment after `from` whose local time reads `localSeconds` or later, where the local
+/// time at `from` reads earlier. Within a stretch of one offset that moment follows at once; where
+/// the offset changes on the way, the change is found by halving, and a clock that leaps past the
+/// time reads it from the leap on.
+std::int64_t FirstMomentReading(const Clock& clock, std::int64_t localSeconds, std::int64_t from) {
+  // A zone changes its offset a few times a year.
+  constexpr int kMostChangesOnTheWay = 4;
+  std::int64_t start = from;
+  for (int change = 0; change < kMostChangesOnTheWay; ++change) {
+    const int offset = clock.UtcOffsetAt(start);
+    const std::int64_t reads = localSeconds - offset;
+    if (clock.UtcOffsetAt(reads) == offset) return reads;
+    std::int64_t before = start;
+    std::int64_t after = reads;
+    while (after - before > 1) {
+      const std::int64_t middle = before + (after - before) / 2;
+      (clock.UtcOffsetAt(middle) == offset ? before : after) = middle;
+    }
+    if (after + clock.UtcOffsetAt(after) >= localSeconds) return after;
+    start = after;
+  }
+  return localSeconds - clock.UtcOffsetAt(start);
+}
+
 }  // namespace
 
 Date Date::FromDayNumber(std::int64_t days) {
@@ -57,12 +81,8 @@ Date Today() { return LocalDateAt(UnixSecondsNow()); }
 double SecondsUntilTomorrow() {
   const Clock& clock = TheHost().clock();
   const std::int64_t now = UnixSecondsNow();
-  const std::int64_t offset = clock.UtcOffsetAt(now);
-  const std::int64_t nextMidnight =
-      (chrono::floor<chrono::days>(chrono::seconds(now + offset)) + chrono::days(1)) /
-      chrono::seconds(1);
-  const std::int64_t laterOffset = clock.UtcOffsetAt(nextMidnight - offset);
-  const std::int64_t at = nextMidnight - std::max(offset, laterOffset);
+  const std::int64_t midnight = LocalDateAt(now).PlusDays(1).DayNumber() * kSecondsPerDay;
+  const std::int64_t at = FirstMomentReading(clock, midnight, now);
   return static_cast<double>(at * 1000 - clock.UnixMilliseconds()) / 1000;
 }
 

@@ -32,8 +32,9 @@ std::int64_t UnixSecondsNow();
 /// With the zone offset that held at that moment.
 Date LocalDateAt(std::int64_t unixSeconds);
 Date Today();
-/// Until the next local midnight. Where the zone's offset changes on the way, it is the earlier of
-/// the two midnights, so that a wait for it ends too soon rather than too late.
+/// Until the first moment of the next local date, whatever the clock does at midnight: where it
+/// springs forward from midnight the day begins at one, and where it falls back from midnight the
+/// day begins at the second midnight. Always more than zero.
 double SecondsUntilTomorrow();
 
 }  // namespace recollect

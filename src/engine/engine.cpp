@@ -1,7 +1,6 @@
 #include "engine/engine.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -82,14 +81,28 @@ double Engine::NextDueAt() {
   const auto pauseEnded = [](const auto& holder) { return !holder; };
   const bool pending = !quiet_ || quitRequested_ || scenes_.pending_ ||
                        std::any_of(pauseHolders_.begin(), pauseHolders_.end(), pauseEnded);
-  double seconds = pending ? 0 : std::numeric_limits<double>::infinity();
-  // While the app is paused its steps, routines, tweens and clips stand still.
-  if (seconds > 0 && !paused_) {
-    seconds = std::min(
-        {stage_.SecondsUntilNextStep(), routines_.SecondsUntilDue(), tweens_.SecondsUntilDue()});
+  if (pending) {
+    due_ = {0, Due::Kind::Settling};
+  } else if (paused_) {
+    // While the app is paused its steps, routines, tweens and clips stand still.
+    due_ = {};
+  } else {
+    due_ = SoonestWork();
   }
-  restSeconds_ = seconds;
-  return lastRealTime_ + seconds;
+  restSeconds_ = due_.seconds;
+  return lastRealTime_ + due_.seconds;
+}
+
+Due Engine::WhatIsDue() const {
+  if (due_.kind == Due::Kind::Settling && !paused_) {
+    Due work = SoonestWork();
+    if (work.seconds == 0) return work;
+  }
+  return due_;
+}
+
+Due Engine::SoonestWork() const {
+  return Sooner(Sooner(stage_.NextStepDue(), routines_.NextDue()), tweens_.NextDue());
 }
 
 void Engine::Draw() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/draw_order.h"
+#include "engine/due.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/routine_runner.h"
@@ -43,6 +44,9 @@ class Engine {
   /// always followed by another. The next frame may cover the whole wait in game time, so that a
   /// host may sleep through it.
   double NextDueAt();
+  /// What the wait that `NextDueAt` gave last ends for. Where it ends at once because the last
+  /// frame did something, this names what has work at once, if anything has.
+  Due WhatIsDue() const;
   /// The last frame had an event or posted work to answer, so it may have come before its due time.
   bool WasWoken() const { return woken_; }
   /// The host's real time at the start of the last frame.
@@ -84,6 +88,7 @@ class Engine {
   void SetFocus(bool focused);
   /// Says whether a routine or a tween did anything.
   bool StepGame();
+  Due SoonestWork() const;
 
   Host& host_;
   Random random_;
@@ -109,6 +114,7 @@ class Engine {
   bool idle_ = false;
   bool quiet_ = false;  ///< Nothing at all happened in the last frame.
   bool woken_ = false;
+  Due due_;
   double restSeconds_ = 0;
   bool quitRequested_ = false;
   bool hasQuit_ = false;

@@ -116,18 +116,24 @@ bool RoutineRunner::ResumeDue(bool endOfFrame) {
   return resumed;
 }
 
-double RoutineRunner::SecondsUntilDue() const {
+Due RoutineRunner::NextDue() const {
   const Engine& engine = Engine::Current();
   double soonest = std::numeric_limits<double>::infinity();
+  const RoutineTask* first = nullptr;
   for (const auto& task : tasks_) {
     if (!IsLive(*task) || !task->waiting) continue;
     // One for the frame's end is over in the next frame.
-    if (task->waitKind == Wait::Kind::EndOfFrame) return 0;
+    if (task->waitKind == Wait::Kind::EndOfFrame) return {0, Due::Kind::Routine, task->owner};
     const bool real = task->waitKind == Wait::Kind::RealTime;
     const double now = real ? engine.frameRealTime() : engine.gameTime();
-    soonest = std::min(soonest, task->wakeAt - kTimeTolerance - now);
+    const double left = task->wakeAt - kTimeTolerance - now;
+    if (left < soonest) {
+      soonest = left;
+      first = task.get();
+    }
   }
-  return std::max(soonest, 0.0);
+  if (!first) return {};
+  return {std::max(soonest, 0.0), Due::Kind::Routine, first->owner};
 }
 
 }  // namespace recollect

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/due.h"
 #include "engine/routine.h"
 
 namespace recollect {
@@ -19,9 +20,9 @@ class RoutineRunner {
   bool ResumeTimed() { return ResumeDue(false); }
   bool ResumeAtEndOfFrame() { return ResumeDue(true); }
 
-  /// Real seconds from the start of the frame until a routine's wait is over: game time runs as
-  /// fast as real time between frames. Infinity when none waits.
-  double SecondsUntilDue() const;
+  /// In real seconds from the start of the frame until a routine's wait is over: game time runs as
+  /// fast as real time between frames. Nothing when none waits.
+  Due NextDue() const;
 
  private:
   bool ResumeDue(bool endOfFrame);

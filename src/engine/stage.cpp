@@ -67,22 +67,27 @@ void Stage::Step(Components& components, void (Component::*step)(), bool Compone
   });
 }
 
-double Stage::SecondsUntilNextStep() const {
-  if (hasNewComponents_ || !toStart_.empty()) return 0;
+Due Stage::NextStepDue() const {
+  if (hasNewComponents_ || !toStart_.empty()) return {0, Due::Kind::Settling};
   double soonest = std::numeric_limits<double>::infinity();
-  const auto consider = [&soonest](const Components& components, bool Component::*hears) {
+  const Component* first = nullptr;
+  const auto consider = [&](const Components& components, bool Component::*hears) {
     for (const Ref<Component>& ref : components) {
       const Component* component = ref.Get();
       // One that has not been stepped yet does not know whether it hears the step.
-      if (component && component->reportedActive_ && component->*hears) {
-        soonest = std::min(soonest, component->SecondsUntilNextStep());
+      if (!component || !component->reportedActive_ || !(component->*hears)) continue;
+      const double left = component->SecondsUntilNextStep();
+      if (left < soonest) {
+        soonest = left;
+        first = component;
       }
     }
   };
   consider(updated_, &Component::hearsUpdate_);
   consider(fixedUpdated_, &Component::hearsFixedUpdate_);
   consider(animated_, &Component::hearsAnimate_);
-  return std::max(soonest, 0.0);
+  if (!first) return {};
+  return {std::max(soonest, 0.0), Due::Kind::Step, first};
 }
 
 void Stage::LayOut() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/due.h"
 #include "engine/node.h"
 
 namespace recollect {
@@ -39,9 +40,9 @@ class Stage {
   /// layout step only because something above them is hidden, and that do nothing but place.
   void LayOutHidden(Node& node);
   void FreeDestroyedNodes() { destroyed_.clear(); }
-  /// Real seconds from the start of the frame until a component has work for its steps: see
+  /// In real seconds from the start of the frame until a component has work for its steps: see
   /// `Component::SecondsUntilNextStep`.
-  double SecondsUntilNextStep() const;
+  Due NextStepDue() const;
 
   void ReportPause(bool paused);
   void ReportFocus(bool focused);

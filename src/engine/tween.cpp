@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <limits>
 
 #include "engine/engine.h"
 #include "engine/graphic.h"
@@ -202,14 +201,15 @@ bool TweenRunner::Advance() {
   return acted;
 }
 
-double TweenRunner::SecondsUntilDue() const {
+Due TweenRunner::NextDue() const {
   const std::uint64_t frame = Engine::Current().frame();
-  double soonest = std::numeric_limits<double>::infinity();
+  Due soonest;
   for (const auto& tween : tweens_) {
     if (!tween->IsLive()) continue;
     // One started after this frame's tweens moved has not taken its first step.
-    if (tween->startFrame == frame) return 0;
-    soonest = std::min(soonest, static_cast<double>(tween->SecondsUntilDue()));
+    const double left = tween->startFrame == frame ? 0 : tween->SecondsUntilDue();
+    if (left < soonest.seconds) soonest = {left, Due::Kind::Tween, tween->owner};
+    if (left == 0) break;
   }
   return soonest;
 }

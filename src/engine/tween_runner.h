@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/due.h"
 #include "engine/tween.h"
 
 namespace recollect {
@@ -16,9 +17,9 @@ class TweenRunner {
   void StopAllOf(const Component& owner);
   /// Says whether any did more than wait.
   bool Advance();
-  /// Real seconds from the start of the frame until a tween has more to do than wait; infinity
+  /// In real seconds from the start of the frame until a tween has more to do than wait; nothing
   /// when none runs.
-  double SecondsUntilDue() const;
+  Due NextDue() const;
 
  private:
   std::vector<std::shared_ptr<TweenState>> tweens_;

@@ -1,12 +1,9 @@
 #include "foundation/initializable_system.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <limits>
-#include <memory>
 #include <typeinfo>
 
+#include "engine/due.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 
@@ -71,12 +68,6 @@ Routine InitializableSystem::WaitToInitialize(float waitInterval) const {
   return WaitFor(this, 0, std::numeric_limits<float>::infinity(), waitInterval);
 }
 
-std::string InitializableSystem::ClassName() const {
-  const char* mangled = typeid(*this).name();
-  const std::unique_ptr<char, void (*)(void*)> readable(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-  const std::string name = readable ? readable.get() : mangled;
-  return name.substr(name.rfind(':') + 1);
-}
+std::string InitializableSystem::ClassName() const { return recollect::ClassName(typeid(*this)); }
 
 }  // namespace recollect

@@ -54,6 +54,18 @@ TEST_F(AdsShowTest, AFailedLoadIsRepeatedFiveSecondsAfterItWasAskedFor) {
   Fill(INTERSTITIAL);
 }
 
+TEST_F(AdsShowTest, ARequestThatFallsDueWhileTheScreenSleepsIsMadeOnTime) {
+  Start({INTERSTITIAL});
+  network->TakeCalls();
+  Rest(3);
+  network->Report(INTERSTITIAL, FailedToLoad);
+  Rest(1.9);
+  EXPECT_THAT(network->TakeCalls(), IsEmpty());
+  // Only the spacing of requests is due then: the screen sleeps until it is over.
+  Rest(0.2);
+  Fill(INTERSTITIAL);
+}
+
 TEST_F(AdsShowTest, InterstitialsArePacedFromTheLastClose) {
   Start({INTERSTITIAL});
   Fill(INTERSTITIAL);

@@ -100,6 +100,33 @@ TEST_F(RestTest, EachKindOfWaitWakesAStillScreenOnTime) {
   }
 }
 
+/// Looks at the screen in every frame, and forgets to say that it has nothing due meanwhile.
+class Watcher : public Component {
+  void OnUpdate() override {}
+};
+
+TEST_F(RestTest, ARestNamesWhatWokeEachFrame) {
+  using testing::EndsWith;
+  using testing::StartsWith;
+  Stage().AddChild("Lamp").Add<Watcher>();
+  owner->CallLater(2.5f, [] {});
+  StepFrames(2);
+  std::vector<std::string> wokenFor;
+  const auto note = [&](const Due& due, bool) {
+    wokenFor.push_back(Describe(due));
+    return true;
+  };
+  EXPECT_EQ(Rest(0.1, note), 6);
+  EXPECT_THAT(wokenFor, testing::Each(testing::AllOf(StartsWith("the steps of "),
+                                                     EndsWith("Lamp (Watcher)"))));
+
+  FindNode("Lamp")->Destroy();
+  wokenFor.clear();
+  EXPECT_LE(Rest(3, note), 3);
+  EXPECT_THAT(wokenFor, testing::Contains(testing::AllOf(StartsWith("a tween of "),
+                                                         EndsWith("Owner (Component)"))));
+}
+
 TEST_F(RestTest, APauseStopsTheWaitsAndInputWakesAtOnce) {
   owner->StartRoutine(MarkAfter(Seconds(2)));
   Pause();

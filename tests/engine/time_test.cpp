@@ -157,6 +157,39 @@ TEST_F(TimeTest, ALocalDateUsesTheZoneOffsetOfItsOwnMoment) {
   EXPECT_FALSE((Date{2026, 2, 29}.IsValid()));
 }
 
+TEST_F(TimeTest, TheNextDayBeginsAtTheFirstMomentOfItsDate) {
+  struct Case {
+    const char* zone;
+    std::int64_t now;  ///< Unix seconds.
+    std::int64_t
+        tomorrow;  ///< The first moment of the next local date, as the zone's table has it.
+    const char* what;
+  };
+  const auto utc = [](Date date, int hour, int minute = 0) {
+    return date.DayNumber() * kSecondsPerDay + hour * 3600 + minute * 60;
+  };
+  // Havana springs from 2026-03-08 00:00 to 01:00 and falls from 11-01 01:00 to 00:00; Santiago
+  // falls from 2026-04-05 00:00 to 04-04 23:00 and springs from 09-06 00:00 to 01:00.
+  const std::vector<Case> cases{
+      {"UTC", utc({2026, 3, 7}, 10), utc({2026, 3, 8}, 0), "a plain day"},
+      {"America/Havana", utc({2026, 3, 8}, 3, 30), utc({2026, 3, 8}, 5), "22:30 before a spring"},
+      {"America/Havana", utc({2026, 3, 8}, 4), utc({2026, 3, 8}, 5), "23:00 before a spring"},
+      {"America/Havana", utc({2026, 3, 8}, 4, 30), utc({2026, 3, 8}, 5), "23:30 before a spring"},
+      {"America/Havana", utc({2026, 3, 8}, 5), utc({2026, 3, 9}, 4), "the day that began at 1:00"},
+      {"America/Havana", utc({2026, 11, 1}, 3, 30), utc({2026, 11, 1}, 4), "before a fall at 1:00"},
+      {"America/Havana", utc({2026, 11, 1}, 5, 30), utc({2026, 11, 2}, 5), "the hour lived twice"},
+      {"America/Santiago", utc({2026, 4, 5}, 2, 30), utc({2026, 4, 5}, 4), "before a fall"},
+      {"America/Santiago", utc({2026, 4, 5}, 3, 30), utc({2026, 4, 5}, 4), "23:30 again"},
+      {"America/Santiago", utc({2026, 9, 6}, 3, 30), utc({2026, 9, 6}, 4), "before a spring"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(fmt::format("{}, {}", each.zone, each.what));
+    SetTimeZone(each.zone);
+    host().clock().SetUnixMilliseconds(each.now * 1000);
+    EXPECT_EQ(SecondsUntilTomorrow(), static_cast<double>(each.tomorrow - each.now));
+  }
+}
+
 TEST(RandomTest, ASeedGivesTheSameNumbersEverywhere) {
   // The published first outputs of SplitMix64 for seed 0 end in ...CDAF, ...65F4 and ...454F.
   Random random(0);

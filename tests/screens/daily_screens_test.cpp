@@ -76,7 +76,7 @@ TEST_F(DailyScreensTest, TheChooserTheOverlaysAndTheToast) {
     JumpTo("PairsOfCards");
     DailyManager::Instance->OnProgressFull.Raise();
     Step(0.6);
-    InspectAtEverySize("toast");
+    InspectAtEverySize("toast", Stop::Moving);
     EXPECT_TRUE(Sees("Toast"));
   });
 }

@@ -55,7 +55,7 @@ TEST_P(GameScreensTest, SelectorTutorialAndDailyIntro) {
     Tap("PressTutorialButton");
     for (int second = 1; second <= kTutorialSeconds; ++second) {
       Step(0.85);
-      InspectAtEverySize(Named(fmt::format("tutorial{:02}", second)));
+      InspectAtEverySize(Named(fmt::format("tutorial{:02}", second)), Stop::Moving);
     }
   });
   GameManager::Instance->modoDailyChallengue = true;

@@ -24,11 +24,11 @@ class ShellScreensTest : public Tour {
 
 TEST_F(ShellScreensTest, StartUp) {
   Step(0.8);
-  InspectAtEverySize("splash");
+  InspectAtEverySize("splash", Stop::Moving);
   InEveryLanguage([&] {
     JumpTo("Intro");
     Step(0.4);
-    InspectAtEverySize("intro");
+    InspectAtEverySize("intro", Stop::Moving);
     EXPECT_TRUE(Sees("Motto"));
   });
   BootToMenu();
@@ -37,7 +37,7 @@ TEST_F(ShellScreensTest, StartUp) {
       Tap("ClickDailyChallenge");
       WaitForScene("LoadingScene");
       inspector.Look();
-      Inspect("loading");
+      Inspect("loading", Stop::Moving);
       EXPECT_TRUE(Sees("LoadingScreen/Progress"));
       WaitAndTap("ClickHome");
       BootToMenu();
@@ -73,7 +73,7 @@ TEST_F(ShellScreensTest, ConsentAndAds) {
 
   OpenLevel(1);
   ASSERT_TRUE(WaitFor("AdBanner"));
-  InspectEveryWay("banner");
+  InspectEveryWay("banner", Stop::Moving);
   Pause();
   Step(1);
   Resume();

@@ -21,6 +21,7 @@ void Tour::Assemble() {
 
 void Tour::TearDown() {
   for (const std::string& fault : inspector.faults()) ADD_FAILURE() << fault;
+  for (const std::string& fault : rests.faults()) ADD_FAILURE() << fault;
 }
 
 void Tour::InEveryLanguage(const std::function<void()>& visit) {
@@ -46,14 +47,17 @@ void Tour::AtEverySize(const std::function<void()>& visit) {
   }
 }
 
-void Tour::Inspect(std::string_view name) { inspector.Inspect(ShotName(name)); }
-
-void Tour::InspectAtEverySize(std::string_view name) {
-  AtEverySize([&] { Inspect(name); });
+void Tour::Inspect(std::string_view name, Stop stop) {
+  inspector.Inspect(ShotName(name));
+  if (stop == Stop::Still) rests.RestAt(ShotName(name));
 }
 
-void Tour::InspectEveryWay(std::string_view name) {
-  InEveryLanguage([&] { InspectAtEverySize(name); });
+void Tour::InspectAtEverySize(std::string_view name, Stop stop) {
+  AtEverySize([&] { Inspect(name, stop); });
+}
+
+void Tour::InspectEveryWay(std::string_view name, Stop stop) {
+  InEveryLanguage([&] { InspectAtEverySize(name, stop); });
 }
 
 std::string Tour::ShotName(std::string_view name) {

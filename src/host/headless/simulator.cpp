@@ -105,7 +105,7 @@ void Simulator::StepFrames(int count) {
 
 void Simulator::Step(double seconds) { StepFrames(FramesIn(seconds)); }
 
-int Simulator::Rest(double seconds) {
+int Simulator::Rest(double seconds, const RestWatch& watch) {
   Launch();
   int frames = 0;
   for (double left = seconds; !engine_->HasQuit(); ++frames) {
@@ -118,7 +118,9 @@ int Simulator::Rest(double seconds) {
     }
     host_->clock().Advance(wait);
     left -= wait;
+    const Due wokenFor = watch ? engine_->WhatIsDue() : Due{};
     engine_->RunFrame();
+    if (watch && !watch(wokenFor, !engine_->IsIdle())) return frames + 1;
   }
   return frames;
 }

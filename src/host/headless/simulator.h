@@ -55,9 +55,12 @@ class Simulator {
   std::function<void(const std::function<void()>& runFrame)> aroundFrame;
   /// Moves the date and real time on without running frames.
   void Skip(double seconds) { host_->clock().Advance(seconds); }
+  /// Hears what woke each frame of a rest, and whether the frame changed anything that can be seen;
+  /// says whether to rest on.
+  using RestWatch = std::function<bool(const Due& wokenFor, bool changed)>;
   /// As the window spends a still moment: for that many seconds, runs a frame only when the engine
   /// has one due, and else sleeps. Says how many frames it ran.
-  int Rest(double seconds);
+  int Rest(double seconds, const RestWatch& watch = {});
 
   // Hands. Positions are pixels from the top left.
 
