@@ -1,0 +1,140 @@
+// A thread that cannot be made ends nothing: each place that makes one goes on without it.
+
+#include <gmock/gmock.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app.h"
+#include "host/common/temporary_folder.h"
+#include "host/common/threads.h"
+#include "host/services/local_clients.h"
+#include "support/captured_log.h"
+#include "support/players/player.h"
+
+namespace recollect {
+namespace {
+
+using testing::HasSubstr;
+
+/// What a first launch on a data folder comes to: the menu, the first level of pairs played, and a
+/// quit.
+struct Played {
+  bool reachedMenu = false;
+  bool wonLevel = false;
+  Bitmap picture;  ///< The end of the level, painted whole.
+  std::string saved;
+};
+
+Played PlayAndQuit(const std::string& folder) {
+  Played played;
+  Simulator app(
+      [&](HeadlessHost& host, Engine& engine) {
+        InstallLocalClients(host, {.dataFolder = folder, .remoteConfig = folder + "/values.json"});
+        AddAppScenes(engine);
+      },
+      {.seed = 7, .dataFiles = std::make_shared<DiskFiles>(folder)});
+  // Every frame is painted, as in the window, and so pictures are made ahead.
+  app.host().display().output = ImageDisplay::Output::Pixels;
+  // The remote values from a file, which is read where downloads are.
+  const auto values = app.host().assets().ReadText("remote_config.json");
+  if (!values || DiskFiles(folder).Write("values.json", *values)) return played;
+  played.reachedMenu = app.StepUntil([&] { return app.SceneName() == "Menu"; }, 20);
+  app.Step(2);
+  const auto tapWhenItCan = [&](std::string_view name) {
+    return app.StepUntil([&] { return app.CanTap(name); }) && app.TryTap(name);
+  };
+  const bool opened = tapWhenItCan("PairsOfCards_Button") && tapWhenItCan("Level_1_Button") &&
+                      tapWhenItCan("StartLevel");
+  played.wonLevel = opened && Player(app).PlayLevel(MemoryGames::PairsOfCards);
+  played.picture = app.Picture();
+  app.Quit();
+  static_cast<void>(DiskFiles(folder).Read("prefs.json", played.saved));
+  return played;
+}
+
+const Played& Usual() {
+  static const Played usual = PlayAndQuit(TemporaryFolder().path());
+  return usual;
+}
+
+/// As pixels come back from a PNG file.
+std::vector<Pixel> AsSaved(const Bitmap& picture) {
+  const TemporaryFolder folder;
+  const std::string path = folder.path() + "/picture.png";
+  std::string png;
+  if (!WritePng(picture, path) || DiskFiles(folder.path()).Read("picture.png", png)) return {};
+  return DecodePicture(png).value_or(Bitmap()).pixels;
+}
+
+/// A process limit counts all the processes of a user, and does not bind root, so root plays as
+/// a user of its own.
+constexpr uid_t kStranger = 65534;
+constexpr int kPlayed = 0;
+constexpr int kNotPlayed = 1;
+constexpr int kUnbound = 2;
+
+/// In a child process, which ends here.
+[[noreturn]] void PlayUnderLimit(const std::string& folder, rlim_t limit) {
+  const auto fail = [](int status, const char* why) {
+    std::fputs(why, stderr);
+    std::_Exit(status);
+  };
+  if (geteuid() == 0 &&
+      (setgroups(0, nullptr) != 0 || setresgid(kStranger, kStranger, kStranger) != 0 ||
+       setresuid(kStranger, kStranger, kStranger) != 0)) {
+    fail(kUnbound, "cannot become another user");
+  }
+  const rlimit limits{limit, limit};
+  if (setrlimit(RLIMIT_NPROC, &limits) != 0) fail(kUnbound, "cannot set the limit");
+  if (limit == 1 && StartThread(ThreadPurpose::Painting, "", [] {}).joinable()) {
+    fail(kUnbound, "the limit does not bind");
+  }
+  const Played played = PlayAndQuit(folder);
+  const bool shot = WritePng(played.picture, folder + "/end.png");
+  std::_Exit(played.reachedMenu && played.wonLevel && shot ? kPlayed : kNotPlayed);
+}
+
+TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
+  for (const rlim_t limit : {1, 4}) {
+    SCOPED_TRACE(limit);
+    const TemporaryFolder folder;
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(folder.path().c_str(), kStranger, kStranger), 0);
+    }
+    EXPECT_EXIT(PlayUnderLimit(folder.path(), limit), testing::ExitedWithCode(kPlayed), "");
+    std::string png;
+    std::string saved;
+    const DiskFiles files(folder.path());
+    static_cast<void>(files.Read("end.png", png));
+    static_cast<void>(files.Read("prefs.json", saved));
+    EXPECT_TRUE(DecodePicture(png).value_or(Bitmap()).pixels == AsSaved(Usual().picture));
+    EXPECT_THAT(saved, HasSubstr(R"("PC_Level_1")"));
+    EXPECT_THAT(saved, HasSubstr(R"("Sessions": 1)"));
+  }
+}
+
+TEST(ThreadsTest, WithoutTheThreadsOfAnyOnePlaceTheGamePlaysPaintsAndSaves) {
+  const Played& usual = Usual();
+  ASSERT_TRUE(usual.wonLevel);
+  for (const ThreadPurpose purpose : {ThreadPurpose::Painting, ThreadPurpose::Pictures,
+                                      ThreadPurpose::Downloads, ThreadPurpose::AdCallbacks}) {
+    SCOPED_TRACE(NameOf(purpose));
+    const CapturedLog log;
+    const RefusedThreads refused(purpose);
+    const Played played = PlayAndQuit(TemporaryFolder().path());
+    EXPECT_TRUE(played.reachedMenu);
+    EXPECT_TRUE(played.wonLevel);
+    EXPECT_TRUE(played.picture.pixels == usual.picture.pixels);
+    EXPECT_THAT(played.saved, HasSubstr(R"("PC_Level_1")"));
+    EXPECT_THAT(played.saved, HasSubstr(R"("Sessions": 1)"));
+    EXPECT_EQ(log.TimesLogged(fmt::format("No thread for {} (", NameOf(purpose))), 1);
+  }
+}
+
+}  // namespace
+}  // namespace recollect
