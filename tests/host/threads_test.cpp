@@ -9,17 +9,29 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "app/app.h"
+#include "host/common/data_folder.h"
 #include "host/common/temporary_folder.h"
 #include "host/common/threads.h"
+#include "host/desktop/desktop_host.h"
 #include "host/services/local_clients.h"
+#include "host/services/watchdog.h"
 #include "support/captured_log.h"
 #include "support/players/player.h"
 
 namespace recollect {
 namespace {
 
+using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
+
+/// Says whether `purpose` was named in the log once.
+bool NamedOnce(const CapturedLog& log, ThreadPurpose purpose) {
+  return log.TimesLogged(fmt::format("No thread for {} (", NameOf(purpose))) == 1;
+}
 
 /// What a first launch on a data folder comes to: the menu, the first level of pairs played, and a
 /// quit.
@@ -100,6 +112,8 @@ constexpr int kUnbound = 2;
 }
 
 TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
+  // The child goes on from here, with the folder and the usual picture at hand.
+  GTEST_FLAG_SET(death_test_style, "fast");
   for (const rlim_t limit : {1, 4}) {
     SCOPED_TRACE(limit);
     const TemporaryFolder folder;
@@ -132,8 +146,71 @@ TEST(ThreadsTest, WithoutTheThreadsOfAnyOnePlaceTheGamePlaysPaintsAndSaves) {
     EXPECT_TRUE(played.picture.pixels == usual.picture.pixels);
     EXPECT_THAT(played.saved, HasSubstr(R"("PC_Level_1")"));
     EXPECT_THAT(played.saved, HasSubstr(R"("Sessions": 1)"));
-    EXPECT_EQ(log.TimesLogged(fmt::format("No thread for {} (", NameOf(purpose))), 1);
+    EXPECT_TRUE(NamedOnce(log, purpose));
   }
+}
+
+/// The window's own threads, on SDL's driver that needs no display.
+class DesktopThreadsTest : public testing::Test, public CapturedLog {
+ protected:
+  DesktopThreadsTest() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  }
+
+  const TemporaryFolder scratch;
+};
+
+TEST_F(DesktopThreadsTest, TheIconAndTheSoundsAreMadeWhenTheyAreNeeded) {
+  BundledAssets assets;
+  {
+    const RefusedThreads refused(ThreadPurpose::Icon);
+    Window window(assets, Vec2{90, 160});
+    window.Draw({Rgb(0x2040C0), {}});
+    EXPECT_EQ(window.renderer().picture().Size(), Vec2(90, 160));
+  }
+  const RefusedThreads refused(ThreadPurpose::Sounds);
+  Speaker speaker(assets, Speaker::Output::Loopback);
+  for (const std::string_view sound : {"ui/splash", "ui/click"}) speaker.Prepare(sound);
+  ASSERT_NE(speaker.Play("ui/splash", {}, 0), 0U);
+  const std::vector<float> heard = speaker.Listen(0.5f);
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](float sample) { return sample != 0; }));
+  EXPECT_TRUE(NamedOnce(*this, ThreadPurpose::Icon));
+  EXPECT_TRUE(NamedOnce(*this, ThreadPurpose::Sounds));
+}
+
+TEST_F(DesktopThreadsTest, WithoutAWatcherTheFramesReadTheLinksOfLaterLaunches) {
+  const std::string path = scratch.path() + "/data";
+  DataFolder folder(path);
+  ASSERT_TRUE(folder.TryToOwn());
+  const RefusedThreads refused(ThreadPurpose::Links);
+  DesktopHost host({.size = Vec2{90, 160}}, folder);
+  ASSERT_FALSE(DataFolder(path).OwnOrHandOver("recollect://open?challenges"));
+  EXPECT_THAT(host.TakeEvents(), Contains(Field(&HostEvent::link, "recollect://open?challenges")));
+  EXPECT_TRUE(NamedOnce(*this, ThreadPurpose::Links));
+}
+
+TEST(WatchdogThreadTest, AWatchdogWithoutAThreadWatchesOnceItCanStartAgain) {
+  constexpr double kLimitSeconds = 0.2;
+  constexpr int kStalls = 4;
+  HeadlessHost host;
+  Watchdog watchdog(host, kLimitSeconds);
+  int reports = 0;
+  watchdog.Create({.detected = [&](const auto&) { ++reports; }});
+  const auto stall = [&] {
+    for (int each = 0; each < kStalls; ++each) watchdog.ForceANR();
+    host.RunPostedWork();
+  };
+  {
+    const CapturedLog log;
+    const RefusedThreads refused(ThreadPurpose::Watchdog);
+    watchdog.Start();
+    stall();
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(NamedOnce(log, ThreadPurpose::Watchdog));
+  }
+  watchdog.Start();
+  stall();
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
