@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "host/desktop/desktop_host.h"
 #include "host/services/local_clients.h"
 #include "host/services/watchdog.h"
+#include "shell/remote_config_popups_manager.h"
 #include "support/captured_log.h"
 #include "support/players/player.h"
 
@@ -31,6 +33,13 @@ using testing::HasSubstr;
 /// Says whether `purpose` was named in the log once.
 bool NamedOnce(const CapturedLog& log, ThreadPurpose purpose) {
   return log.TimesLogged(fmt::format("No thread for {} (", NameOf(purpose))) == 1;
+}
+
+/// What a quit saves: the count of sessions, and their time.
+auto SavesTheSession() {
+  return testing::AllOf(
+      HasSubstr(fmt::format(R"("{}": 1)", RemoteConfigPopupsManager::PP_sessionCount)),
+      HasSubstr(fmt::format(R"("{}":)", RemoteConfigPopupsManager::PP_sessionTotalSeconds)));
 }
 
 /// What a first launch on a data folder comes to: the menu, the first level of pairs played, and a
@@ -89,6 +98,8 @@ constexpr uid_t kStranger = 65534;
 constexpr int kPlayed = 0;
 constexpr int kNotPlayed = 1;
 constexpr int kUnbound = 2;
+/// A program that waits for ever fails rather than hanging the tests.
+constexpr int kLongestRunSeconds = 120;
 
 /// In a child process, which ends here.
 [[noreturn]] void PlayUnderLimit(const std::string& folder, rlim_t limit) {
@@ -112,7 +123,7 @@ constexpr int kUnbound = 2;
 }
 
 TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
-  // The child goes on from here, with the folder and the usual picture at hand.
+  // The child goes on from here, with the folder at hand.
   GTEST_FLAG_SET(death_test_style, "fast");
   for (const rlim_t limit : {1, 4}) {
     SCOPED_TRACE(limit);
@@ -128,8 +139,40 @@ TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
     static_cast<void>(files.Read("prefs.json", saved));
     EXPECT_TRUE(DecodePicture(png).value_or(Bitmap()).pixels == AsSaved(Usual().picture));
     EXPECT_THAT(saved, HasSubstr(R"("PC_Level_1")"));
-    EXPECT_THAT(saved, HasSubstr(R"("Sessions": 1)"));
+    EXPECT_THAT(saved, SavesTheSession());
   }
+}
+
+TEST(ThreadsTest, WithNoThreadToBeHadTheWindowedGameStartsAndSavesOnQuit) {
+  const TemporaryFolder scratch;
+  const std::string& folder = scratch.path();
+  const std::string asStranger =
+      geteuid() == 0 ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups ", kStranger)
+                     : "";
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), kStranger, kStranger), 0);
+  }
+  // SIGTERM quits in order once the menu is up; no sound device can start either.
+  const int status = std::system(
+      fmt::format(
+          "cd '{0}' && timeout -s KILL {3} {1}prlimit --nproc=1 env SDL_VIDEODRIVER=dummy "
+          "'{2}'/../recollect "
+          "--data-dir data --verbose 2>err & game=$! && "
+          "until grep -q 'End loading Menu' '{0}/err' || ! kill -0 $game; do sleep 0.1; done; "
+          "kill -TERM $game; wait $game",
+          folder, asStranger, AssetsFolder(), kLongestRunSeconds)
+          .c_str());
+  std::string err;
+  std::string saved;
+  const DiskFiles files(folder);
+  static_cast<void>(files.Read("err", err));
+  static_cast<void>(files.Read("data/prefs.json", saved));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+  for (const ThreadPurpose purpose : {ThreadPurpose::Icon, ThreadPurpose::Links,
+                                      ThreadPurpose::Sounds, ThreadPurpose::Painting}) {
+    EXPECT_THAT(err, HasSubstr(fmt::format("No thread for {} (", NameOf(purpose))));
+  }
+  EXPECT_THAT(saved, SavesTheSession());
 }
 
 TEST(ThreadsTest, WithoutTheThreadsOfAnyOnePlaceTheGamePlaysPaintsAndSaves) {
@@ -145,7 +188,7 @@ TEST(ThreadsTest, WithoutTheThreadsOfAnyOnePlaceTheGamePlaysPaintsAndSaves) {
     EXPECT_TRUE(played.wonLevel);
     EXPECT_TRUE(played.picture.pixels == usual.picture.pixels);
     EXPECT_THAT(played.saved, HasSubstr(R"("PC_Level_1")"));
-    EXPECT_THAT(played.saved, HasSubstr(R"("Sessions": 1)"));
+    EXPECT_THAT(played.saved, SavesTheSession());
     EXPECT_TRUE(NamedOnce(log, purpose));
   }
 }

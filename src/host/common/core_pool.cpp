@@ -12,7 +12,7 @@ CorePool::~CorePool() {
 
 void CorePool::RunOn(std::size_t threads, Call call, const void* work) {
   static const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min(threads, cores) - std::min<std::size_t>(threads, 1);
+  const std::size_t helpers = threads == 0 ? 0 : std::min(threads, cores) - 1;
   Grow(helpers);
   const std::size_t joining = std::min(helpers, helpers_.size());
   if (joining > 0) {
@@ -20,13 +20,15 @@ void CorePool::RunOn(std::size_t threads, Call call, const void* work) {
     call_ = call;
     work_ = work;
     wanted_ = joining;
-    working_ = joining;
     ++round_;
   }
   if (joining > 0) begun_.notify_all();
   call(work);
   if (joining == 0) return;
+  // The pile is empty once this thread is done: a helper that has not joined yet would find
+  // nothing.
   std::unique_lock lock(mutex_);
+  wanted_ = 0;
   ended_.wait(lock, [this] { return working_ == 0; });
 }
 
@@ -46,6 +48,7 @@ void CorePool::Help(const std::stop_token& stop, std::size_t index) {
   std::unique_lock lock(mutex_);
   while (begun_.wait(lock, stop, [&] { return round_ != seen && index < wanted_; })) {
     seen = round_;
+    ++working_;
     const Call call = call_;
     const void* work = work_;
     lock.unlock();

@@ -20,7 +20,8 @@ class CorePool {
 
   /// Runs `work` on this thread and on as many helpers as make `threads`, at most one thread for
   /// each core, and returns once all of them are done. Each call of `work` takes its share of a
-  /// common pile, so where no helper can be had this thread does it all.
+  /// common pile until it is empty, so where no helper can be had, or one is slow to wake, this
+  /// thread does the rest.
   template <class Work>
   void Run(std::size_t threads, const Work& work) {
     RunOn(
@@ -44,8 +45,8 @@ class CorePool {
   Call call_ = nullptr;
   const void* work_ = nullptr;
   std::uint64_t round_ = 0;
-  std::size_t wanted_ = 0;  ///< The helpers with a lower index take part in this round.
-  std::size_t working_ = 0;
+  std::size_t wanted_ = 0;   ///< The helpers with a lower index may join this round.
+  std::size_t working_ = 0;  ///< Those that have joined it and are not done.
   bool canGrow_ = true;
   std::vector<std::jthread> helpers_;  ///< Last, so that they end before what they use.
 };

@@ -8,7 +8,7 @@
 namespace recollect {
 namespace {
 
-constexpr std::size_t kPurposes = std::size(kEveryThreadPurpose);
+constexpr std::size_t kPurposes = static_cast<std::size_t>(ThreadPurpose::AdCallbacks) + 1;
 
 struct Flags {
   std::array<std::atomic<bool>, kPurposes> refused{};

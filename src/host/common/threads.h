@@ -19,13 +19,7 @@ enum class ThreadPurpose : std::uint8_t {
   Links,
   Watchdog,
   Downloads,
-  AdCallbacks,
-};
-
-inline constexpr ThreadPurpose kEveryThreadPurpose[] = {
-    ThreadPurpose::Painting,  ThreadPurpose::Pictures,    ThreadPurpose::Icon,
-    ThreadPurpose::Sounds,    ThreadPurpose::Links,       ThreadPurpose::Watchdog,
-    ThreadPurpose::Downloads, ThreadPurpose::AdCallbacks,
+  AdCallbacks,  ///< The last.
 };
 
 std::string_view NameOf(ThreadPurpose purpose);
