@@ -152,10 +152,12 @@ TEST(ThreadsTest, WithNoThreadToBeHadTheWindowedGameStartsAndSavesOnQuit) {
   if (geteuid() == 0) {
     ASSERT_EQ(chown(folder.c_str(), kStranger, kStranger), 0);
   }
-  // SIGTERM quits in order once the menu is up; no sound device can start either.
+  // SIGTERM quits in order once the menu is up; no sound device can start either. The sanitizers'
+  // leak check would need a thread of its own at the exit.
   const int status = std::system(
       fmt::format(
           "cd '{0}' && timeout -s KILL {3} {1}prlimit --nproc=1 env SDL_VIDEODRIVER=dummy "
+          "ASAN_OPTIONS=detect_leaks=0 "
           "'{2}'/../recollect "
           "--data-dir data --verbose 2>err & game=$! && "
           "until grep -q 'End loading Menu' '{0}/err' || ! kill -0 $game; do sleep 0.1; done; "

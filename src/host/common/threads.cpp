@@ -15,7 +15,7 @@ struct Flags {
   std::array<std::atomic<bool>, kPurposes> reported{};
 };
 
-Flags& flags() {
+Flags& TheFlags() {
   static Flags flags;
   return flags;
 }
@@ -40,22 +40,22 @@ std::string_view NameOf(ThreadPurpose purpose) {
 
 namespace threads {
 
-bool MayStart(ThreadPurpose purpose) { return !flags().refused.at(IndexOf(purpose)); }
+bool MayStart(ThreadPurpose purpose) { return !TheFlags().refused.at(IndexOf(purpose)); }
 
 void ReportFailure(ThreadPurpose purpose, const std::system_error& failure,
                    std::string_view instead) {
-  if (flags().reported.at(IndexOf(purpose)).exchange(true)) return;
+  if (TheFlags().reported.at(IndexOf(purpose)).exchange(true)) return;
   LogWarning("No thread for {} ({}): {}", NameOf(purpose), failure.code().message(), instead);
 }
 
 }  // namespace threads
 
 RefusedThreads::RefusedThreads(ThreadPurpose purpose) : purpose_(purpose) {
-  flags().refused.at(IndexOf(purpose)) = true;
+  TheFlags().refused.at(IndexOf(purpose)) = true;
   // So that each refusal is reported as though it were the first.
-  flags().reported.at(IndexOf(purpose)) = false;
+  TheFlags().reported.at(IndexOf(purpose)) = false;
 }
 
-RefusedThreads::~RefusedThreads() { flags().refused.at(IndexOf(purpose_)) = false; }
+RefusedThreads::~RefusedThreads() { TheFlags().refused.at(IndexOf(purpose_)) = false; }
 
 }  // namespace recollect
