@@ -1,12 +1,14 @@
 // A thread that cannot be made ends nothing: each place that makes one goes on without it.
 
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,9 +94,35 @@ std::vector<Pixel> AsSaved(const Bitmap& picture) {
   return DecodePicture(png).value_or(Bitmap()).pixels;
 }
 
-/// A process limit counts all the processes of a user, and does not bind root, so root plays as
-/// a user of its own.
+/// A process limit counts the processes of the real user, and does not bind root or a process that
+/// may raise its limits. Root keeps its access to files but counts as a user of its own.
 constexpr uid_t kStranger = 65534;
+constexpr std::array kUnboundingCapabilities{CAP_SYS_RESOURCE, CAP_SYS_ADMIN};
+constexpr unsigned kBitsPerWord = 32;
+
+/// Of this process; false when that fails.
+bool BecomeABoundStranger() {
+  if (geteuid() != 0) return true;
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+  if (setresuid(kStranger, 0, 0) != 0 || syscall(SYS_capget, &header, capabilities.data()) != 0) {
+    return false;
+  }
+  for (const unsigned capability : kUnboundingCapabilities) {
+    const unsigned bit = 1U << (capability % kBitsPerWord);
+    capabilities.at(capability / kBitsPerWord).effective &= ~bit;
+    capabilities.at(capability / kBitsPerWord).permitted &= ~bit;
+  }
+  return syscall(SYS_capset, &header, capabilities.data()) == 0;
+}
+
+/// The same for a command.
+std::string AsABoundStranger() {
+  return geteuid() == 0
+             ? fmt::format("setpriv --ruid={} --bounding-set=-sys_resource,-sys_admin ", kStranger)
+             : "";
+}
+
 constexpr int kPlayed = 0;
 constexpr int kNotPlayed = 1;
 constexpr int kUnbound = 2;
@@ -107,11 +135,7 @@ constexpr int kLongestRunSeconds = 120;
     std::fputs(why, stderr);
     std::_Exit(status);
   };
-  if (geteuid() == 0 &&
-      (setgroups(0, nullptr) != 0 || setresgid(kStranger, kStranger, kStranger) != 0 ||
-       setresuid(kStranger, kStranger, kStranger) != 0)) {
-    fail(kUnbound, "cannot become another user");
-  }
+  if (!BecomeABoundStranger()) fail(kUnbound, "cannot become another user");
   const rlimit limits{limit, limit};
   if (setrlimit(RLIMIT_NPROC, &limits) != 0) fail(kUnbound, "cannot set the limit");
   if (limit == 1 && StartThread(ThreadPurpose::Painting, "", [] {}).joinable()) {
@@ -128,9 +152,6 @@ TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
   for (const rlim_t limit : {1, 4}) {
     SCOPED_TRACE(limit);
     const TemporaryFolder folder;
-    if (geteuid() == 0) {
-      ASSERT_EQ(chown(folder.path().c_str(), kStranger, kStranger), 0);
-    }
     EXPECT_EXIT(PlayUnderLimit(folder.path(), limit), testing::ExitedWithCode(kPlayed), "");
     std::string png;
     std::string saved;
@@ -146,12 +167,6 @@ TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
 TEST(ThreadsTest, WithNoThreadToBeHadTheWindowedGameStartsAndSavesOnQuit) {
   const TemporaryFolder scratch;
   const std::string& folder = scratch.path();
-  const std::string asStranger =
-      geteuid() == 0 ? fmt::format("setpriv --reuid={0} --regid={0} --clear-groups ", kStranger)
-                     : "";
-  if (geteuid() == 0) {
-    ASSERT_EQ(chown(folder.c_str(), kStranger, kStranger), 0);
-  }
   // SIGTERM quits in order once the menu is up; no sound device can start either. The sanitizers'
   // leak check would need a thread of its own at the exit.
   const int status = std::system(
@@ -162,7 +177,7 @@ TEST(ThreadsTest, WithNoThreadToBeHadTheWindowedGameStartsAndSavesOnQuit) {
           "--data-dir data --verbose 2>err & game=$! && "
           "until grep -q 'End loading Menu' '{0}/err' || ! kill -0 $game; do sleep 0.1; done; "
           "kill -TERM $game; wait $game",
-          folder, asStranger, AssetsFolder(), kLongestRunSeconds)
+          folder, AsABoundStranger(), AssetsFolder(), kLongestRunSeconds)
           .c_str());
   std::string err;
   std::string saved;
