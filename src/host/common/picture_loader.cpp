@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/common/threads.h"
+
 namespace recollect {
 
 void PictureLoader::Request(const std::string& key, Making make) {
   const std::scoped_lock lock(mutex_);
   const bool queued = std::any_of(requests_.begin(), requests_.end(),
                                   [&](const Job& job) { return job.key == key; });
-  if (queued || making_ == key || decoded_.contains(key)) return;
+  if (queued || making_ == key || decoded_.contains(key) || !hasThread_) return;
+  if (!thread_.joinable()) {
+    thread_ =
+        StartThread(ThreadPurpose::Pictures, "each picture is made in the frame that shows it",
+                    [this](const std::stop_token& stop) { Work(stop); });
+    // Asked for again and again, so it is not tried again.
+    hasThread_ = thread_.joinable();
+    if (!hasThread_) return;
+  }
   requests_.push_back({key, std::move(make)});
-  if (!thread_.joinable()) thread_ = std::jthread([this](const auto& stop) { Work(stop); });
   changed_.notify_all();
 }
 

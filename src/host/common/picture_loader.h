@@ -19,7 +19,8 @@ class PictureLoader {
   /// Runs on the loader's thread; nothing when the picture cannot be made.
   using Making = std::function<std::optional<Bitmap>()>;
 
-  /// Nothing happens when a bitmap of that key is already asked for or made.
+  /// Nothing happens when a bitmap of that key is already asked for or made, or when the loader has
+  /// no thread: then the bitmap is made where it is needed.
   void Request(const std::string& key, Making make);
   /// For a bitmap that is needed now: waits if it is being made, and else drops its request.
   void Settle(const std::string& key);
@@ -41,6 +42,7 @@ class PictureLoader {
   std::deque<Job> requests_;
   std::string making_;
   std::map<std::string, Bitmap> decoded_;
+  bool hasThread_ = true;
   std::jthread thread_;  ///< Last, so that it ends before what it uses.
 };
 

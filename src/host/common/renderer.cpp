@@ -5,7 +5,6 @@
 #include <glm/common.hpp>
 
 #include "host/common/blend.h"
-#include "host/common/on_cores.h"
 
 namespace recollect {
 namespace {
@@ -152,7 +151,7 @@ void Renderer::Repaint(const DrawList& list, const Rect& area) {
       for (const auto& [stamp, reach] : stamps) Paint(picture_, reach.Intersection(band), stamp);
     }
   };
-  RunOnCores(static_cast<std::size_t>(area.width * area.height / kPixelsPerThread), paintBands);
+  cores_.Run(static_cast<std::size_t>(area.width * area.height / kPixelsPerThread), paintBands);
 }
 
 }  // namespace recollect

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/common/core_pool.h"
 #include "host/common/sprite_stamps.h"
 #include "host/common/text_stamps.h"
 
@@ -12,7 +13,7 @@ namespace recollect {
 
 class Renderer {
  public:
-  explicit Renderer(const BundledAssets& assets) : assets_(assets), sprites_(assets) {}
+  explicit Renderer(const BundledAssets& assets) : assets_(assets), sprites_(assets, cores_) {}
 
   /// Returns the pixels of `picture()` that it painted.
   Rect Draw(const DrawList& list, Vec2 pixelSize);
@@ -45,6 +46,7 @@ class Renderer {
   void Repaint(const DrawList& list, const Rect& area);
 
   const BundledAssets& assets_;
+  CorePool cores_;
   SpriteStamps sprites_;
   TextStamps texts_;
   Bitmap picture_;

@@ -8,7 +8,6 @@
 #include <set>
 
 #include "engine/log.h"
-#include "host/common/on_cores.h"
 
 namespace recollect {
 namespace {
@@ -34,7 +33,8 @@ Bitmap ShrunkTo(const Bitmap& full, glm::ivec2 level) {
 
 }  // namespace
 
-SpriteStamps::SpriteStamps(const BundledAssets& assets) : assets_(assets), pictures_(kCacheBytes) {}
+SpriteStamps::SpriteStamps(const BundledAssets& assets, CorePool& cores)
+    : assets_(assets), cores_(cores), pictures_(kCacheBytes) {}
 
 void SpriteStamps::BeginFrame() {
   AdoptDecodedPictures();
@@ -84,7 +84,7 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
   std::vector<decltype(toDecode)::iterator> decodings;
   for (auto decoding = toDecode.begin(); decoding != toDecode.end(); ++decoding)
     decodings.push_back(decoding);
-  RunOnCores(decodings.size(), [&] {
+  cores_.Run(decodings.size(), [&] {
     for (std::size_t i = 0; (i = next.fetch_add(1)) < decodings.size();)
       decodings[i]->second = assets_.LoadPicture(decodings[i]->first);
   });
@@ -96,7 +96,7 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
   }
 
   next = 0;
-  RunOnCores(copies.size(), [&] {
+  cores_.Run(copies.size(), [&] {
     for (std::size_t i = 0; (i = next.fetch_add(1)) < copies.size();) {
       copies[i].shrunk = ShrunkTo(*copies[i].original, copies[i].level);
     }

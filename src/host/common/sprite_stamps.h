@@ -7,6 +7,7 @@
 
 #include "host/common/bitmap_cache.h"
 #include "host/common/bundled_assets.h"
+#include "host/common/core_pool.h"
 #include "host/common/painter.h"
 #include "host/common/picture_loader.h"
 
@@ -14,7 +15,8 @@ namespace recollect {
 
 class SpriteStamps {
  public:
-  explicit SpriteStamps(const BundledAssets& assets);
+  /// Shares `cores` with the painting, which never runs at the same time.
+  SpriteStamps(const BundledAssets& assets, CorePool& cores);
 
   void BeginFrame();
   /// Shrinks, on several cores at once, the copies that these items need and that are not yet
@@ -47,6 +49,7 @@ class SpriteStamps {
   void DropSpentOriginals();
 
   const BundledAssets& assets_;
+  CorePool& cores_;
   BitmapCache pictures_;
   /// The pictures that were decoded only to be shrunk, and for how many more frames each is kept in
   /// case it is changing size.

@@ -4,13 +4,16 @@
 #include <malloc.h>
 #include <sys/eventfd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <random>
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "host/common/threads.h"
 #include "host/desktop/window_events.h"
 
 namespace recollect {
@@ -38,7 +41,10 @@ DesktopHost::DesktopHost(const Options& options, DataFolder& folder)
       stopWatching_(eventfd(0, EFD_CLOEXEC)) {
   // Left to itself, the allocator raises this limit and then keeps the memory of freed pictures.
   mallopt(M_MMAP_THRESHOLD, kSmallestOwnMapping);
-  if (stopWatching_) launchWatcher_ = std::thread([this] { WatchLaunches(); });
+  if (stopWatching_) {
+    launchWatcher_ = StartThread(ThreadPurpose::Links, "each frame reads them instead",
+                                 [this] { WatchLaunches(); });
+  }
 }
 
 DesktopHost::~DesktopHost() {
@@ -50,6 +56,10 @@ DesktopHost::~DesktopHost() {
 
 std::vector<HostEvent> DesktopHost::TakeEvents() {
   std::vector<HostEvent> events = TakeWindowEvents(window_);
+  // Without a watcher, each frame reads the links itself.
+  if (!launchWatcher_.joinable()) {
+    std::ranges::move(folder_.TakeLaunches(), std::back_inserter(launches_));
+  }
   for (std::string& link : std::exchange(launches_, {})) {
     window_.Raise();
     if (!link.empty()) events.push_back({.kind = HostEvent::Kind::Link, .link = std::move(link)});

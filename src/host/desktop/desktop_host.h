@@ -58,8 +58,8 @@ class DesktopHost : public HostBase {
   double frameDueAt_ = 0;
   std::vector<std::string> launches_;
   Descriptor stopWatching_;
-  std::thread launchWatcher_;
-  Clients clients_;  ///< Last, since a client may use any of the above until it is gone.
+  std::jthread launchWatcher_;  ///< Empty where no thread could be had.
+  Clients clients_;             ///< Last, since a client may use any of the above until it is gone.
 };
 
 }  // namespace recollect

@@ -111,7 +111,8 @@ void Speaker::Prepare(std::string_view sound) {
   // Until the device is open, it is taken to be there.
   const bool silent = opened_ && !connection_;
   if (silent || !path || buffers_.contains(sound) || prepared_.contains(sound)) return;
-  prepared_.emplace(sound, std::async(std::launch::async, DecodeSound, *path));
+  prepared_.try_emplace(std::string(sound), ThreadPurpose::Sounds,
+                        [path = *path] { return DecodeSound(path); });
 }
 
 VoiceId Speaker::Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) {

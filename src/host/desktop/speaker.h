@@ -2,13 +2,13 @@
 #pragma once
 
 #include <chrono>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "host/common/aside.h"
 #include "host/common/bundled_assets.h"
 #include "host/common/sound_file.h"
 #include "platform/audio_device.h"
@@ -61,7 +61,7 @@ class Speaker : public AudioDevice {
   bool opened_ = false;
   std::unique_ptr<Connection> connection_;  ///< Null without a device, or before it is open.
   std::map<std::string, unsigned, std::less<>> buffers_;
-  std::map<std::string, std::future<std::optional<Sound>>, std::less<>> prepared_;
+  std::map<std::string, Aside<std::optional<Sound>>, std::less<>> prepared_;
   std::map<VoiceId, unsigned> sources_;
   VoiceId lastVoice_ = 0;
   bool paused_ = false;

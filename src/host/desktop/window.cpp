@@ -3,11 +3,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <future>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/log.h"
+#include "host/common/aside.h"
 #include "host/desktop/muted_standard_error.h"
 #include "host/desktop/presentation.h"
 
@@ -86,14 +86,14 @@ SDL_Renderer* CreatePresenter(SDL_Window* window) {
 }
 
 /// On another thread, while the first frame is made.
-std::future<std::optional<Bitmap>> DecodeIcon(const BundledAssets& assets) {
+Aside<std::optional<Bitmap>> DecodeIcon(const BundledAssets& assets) {
   const bool bundled = assets.IsBundledPicture(kIcon);
-  return std::async(std::launch::async, [&assets, bundled]() -> std::optional<Bitmap> {
-    const std::optional<Bitmap> picture =
-        bundled ? assets.DecodeBundledPicture(kIcon) : std::nullopt;
-    if (!picture || picture->width < kIconSide || picture->height < kIconSide) return {};
-    return Shrunk(*picture, kIconSide, kIconSide);
-  });
+  return {ThreadPurpose::Icon, [&assets, bundled]() -> std::optional<Bitmap> {
+            const std::optional<Bitmap> picture =
+                bundled ? assets.DecodeBundledPicture(kIcon) : std::nullopt;
+            if (!picture || picture->width < kIconSide || picture->height < kIconSide) return {};
+            return Shrunk(*picture, kIconSide, kIconSide);
+          }};
 }
 
 void SetIcon(SDL_Window* window, Bitmap& icon) {
@@ -115,7 +115,7 @@ struct Window::Handles {
   Owned<SDL_Renderer> presenter{nullptr, SDL_DestroyRenderer};  ///< Null in software.
   Owned<SDL_Texture> texture{nullptr, SDL_DestroyTexture};
   /// The window shows itself, its icon and its first picture at once.
-  std::future<std::optional<Bitmap>> icon;
+  std::optional<Aside<std::optional<Bitmap>>> icon;
   bool shown = false;
   /// In software the window system may have lost the pixels, or the surface be new.
   bool wholePictureDue = true;
@@ -167,7 +167,7 @@ Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
   }
   const glm::ivec2 smallest = kSmallestSize;
   SDL_SetWindowMinimumSize(window, std::min(smallest.x, points.x), std::min(smallest.y, points.y));
-  sdl_->icon = DecodeIcon(assets);
+  sdl_->icon.emplace(DecodeIcon(assets));
   Measure();
 }
 
@@ -188,7 +188,7 @@ void Window::Draw(const DrawList& list) {
   const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
                       static_cast<int>(changed.width), static_cast<int>(changed.height)};
   if (!std::exchange(sdl_->shown, true)) {
-    if (std::optional<Bitmap> icon = sdl_->icon.get()) SetIcon(sdl_->window.get(), *icon);
+    if (std::optional<Bitmap> icon = sdl_->icon->get()) SetIcon(sdl_->window.get(), *icon);
     SDL_ShowWindow(sdl_->window.get());
   }
   if (sdl_->presenter) {

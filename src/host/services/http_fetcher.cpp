@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "host/common/loaded_library.h"
+#include "host/common/threads.h"
 #include "platform/host.h"
 
 namespace recollect {
@@ -192,20 +193,19 @@ HttpFetcher::~HttpFetcher() {
 }
 
 void HttpFetcher::Get(HttpRequest request, Done done) {
+  if (!Serving()) {
+    return host_.Post([done = std::move(done)] { done({.error = "No thread for downloads"}); });
+  }
   Run([this, request = std::move(request), done = std::move(done)] {
     transfers_->Add(request, done);
   });
 }
 
 void HttpFetcher::Run(std::function<void()> work) {
+  if (!Serving()) return host_.Post(std::move(work));
   const std::lock_guard lock(mutex_);
   waiting_.push_back(std::move(work));
   idle_ = false;
-  if (!transfers_) {
-    // A run that downloads nothing pays for neither the library nor the thread.
-    transfers_ = std::make_unique<Transfers>();
-    thread_ = std::thread([this] { Serve(); });
-  }
   transfers_->Wake();
 
   if (headStartSeconds_ <= 0) return;
@@ -215,6 +215,18 @@ void HttpFetcher::Run(std::function<void()> work) {
     std::unique_lock waitLock(mutex_);
     becameIdle_.wait_until(waitLock, end, [this] { return idle_; });
   });
+}
+
+bool HttpFetcher::Serving() {
+  const std::lock_guard lock(mutex_);
+  if (thread_.joinable()) return true;
+  // A run that downloads nothing pays for neither the library nor the thread. The thread waits for
+  // the lock, and so for the library.
+  thread_ = StartThread(ThreadPurpose::Downloads,
+                        "each download fails, and the main thread does the rest of the work",
+                        [this] { Serve(); });
+  if (thread_.joinable()) transfers_ = std::make_unique<Transfers>();
+  return thread_.joinable();
 }
 
 void HttpFetcher::Serve() {

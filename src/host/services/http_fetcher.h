@@ -28,7 +28,8 @@ struct HttpResponse {
 class HttpFetcher {
  public:
   /// Runs on the fetcher's thread, where slow work such as decoding belongs; what the game is to
-  /// hear goes on through `Host::Post`.
+  /// hear goes on through `Host::Post`. Where the fetcher has no thread, it runs on the main thread
+  /// in a later frame, with an error.
   using Done = std::function<void(HttpResponse)>;
 
   /// Where frames run on a virtual clock they would outrun any server, so the frame after a request
@@ -40,12 +41,15 @@ class HttpFetcher {
   ~HttpFetcher();
 
   void Get(HttpRequest request, Done done);
-  /// Runs other slow work, such as reading a cache, on the same thread. It may call `Get`.
+  /// Runs other slow work, such as reading a cache, on the same thread. It may call `Get`. Where
+  /// the fetcher has no thread, the main thread runs it in a later frame.
   void Run(std::function<void()> work);
 
  private:
   class Transfers;
 
+  /// Starts the thread if need be; false where none can be had. It is tried again at each call.
+  bool Serving();
   void Serve();
 
   Host& host_;
@@ -57,7 +61,7 @@ class HttpFetcher {
   std::vector<std::function<void()>> waiting_;
   bool idle_ = true;
   bool stopping_ = false;
-  std::thread thread_;
+  std::jthread thread_;
 };
 
 }  // namespace recollect

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "host/common/threads.h"
 #include "host/services/ad_cards.h"
 
 namespace recollect {
@@ -13,10 +14,14 @@ namespace {
 
 constexpr std::int64_t kMicrosPerDollar = 1'000'000;
 
-/// Calls back in the next frame, on a thread of its own. The frame waits for that thread, so that
-/// a run can be repeated exactly.
+/// Calls back in the next frame, on a thread of its own, or on the main thread where none can be
+/// had. The frame waits for that thread, so that a run can be repeated exactly.
 void CallBack(Host& host, std::function<void()> callback) {
-  host.Post([callback = std::move(callback)] { std::thread(callback).join(); });
+  host.Post([callback = std::move(callback)] {
+    std::jthread caller =
+        StartThread(ThreadPurpose::AdCallbacks, "the main thread makes them", callback);
+    if (!caller.joinable()) callback();
+  });
 }
 
 template <class Interface>

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "host/common/threads.h"
+
 namespace recollect {
 namespace {
 
@@ -26,7 +28,10 @@ class Watchdog::Watcher {
       : host_(host),
         lookInterval_(limit / kLooksUntilStuck),
         report_(std::move(report)),
-        thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
+        thread_(StartThread(ThreadPurpose::Watchdog, "nothing is watched until it starts again",
+                            [this](const std::stop_token& stop) { Watch(stop); })) {}
+
+  bool IsWatching() const { return thread_.joinable(); }
 
  private:
   void Watch(const std::stop_token& stop) {
@@ -66,6 +71,7 @@ void Watchdog::Start() {
       host_, Duration(stuckSeconds_), [detected = listener_.detected, seconds = stuckSeconds_] {
         detected(fmt::format("The main thread did not respond for {} s", seconds));
       });
+  if (!watcher_->IsWatching()) watcher_.reset();
 }
 
 void Watchdog::ForceANR() {
