@@ -15,10 +15,10 @@
 #include <SDL.h>
 
 #include "app/app.h"
-#include "host/common/data_folder.h"
-#include "host/common/temporary_folder.h"
 #include "host/common/threads.h"
 #include "host/desktop/desktop_host.h"
+#include "host/files/data_folder.h"
+#include "host/files/temporary_folder.h"
 #include "host/services/local_clients.h"
 #include "host/services/watchdog.h"
 #include "shell/remote_config_popups_manager.h"
@@ -55,17 +55,18 @@ struct Played {
 
 Played PlayAndQuit(const std::string& folder) {
   Played played;
+  const auto files = std::make_shared<Folder>(folder);
   Simulator app(
       [&](HeadlessHost& host, Engine& engine) {
-        InstallLocalClients(host, {.dataFolder = folder, .remoteConfig = folder + "/values.json"});
+        InstallLocalClients(host, {.dataFolder = files, .remoteConfig = folder + "/values.json"});
         AddAppScenes(engine);
       },
-      {.seed = 7, .dataFiles = std::make_shared<DiskFiles>(folder)});
+      {.seed = 7, .dataFiles = files});
   // Every frame is painted, as in the window, and so pictures are made ahead.
   app.host().display().output = ImageDisplay::Output::Pixels;
   // The remote values from a file, which is read where downloads are.
   const auto values = app.host().assets().ReadText("remote_config.json");
-  if (!values || DiskFiles(folder).Write("values.json", *values)) return played;
+  if (!values || files->Write("values.json", *values)) return played;
   played.reachedMenu = app.StepUntil([&] { return app.SceneName() == "Menu"; }, 20);
   app.Step(2);
   const auto tapWhenItCan = [&](std::string_view name) {
@@ -76,7 +77,7 @@ Played PlayAndQuit(const std::string& folder) {
   played.wonLevel = opened && Player(app).PlayLevel(MemoryGames::PairsOfCards);
   played.picture = app.Picture();
   app.Quit();
-  static_cast<void>(DiskFiles(folder).Read("prefs.json", played.saved));
+  static_cast<void>(files->Read("prefs.json", played.saved));
   return played;
 }
 
@@ -90,7 +91,7 @@ std::vector<Pixel> AsSaved(const Bitmap& picture) {
   const TemporaryFolder folder;
   const std::string path = folder.path() + "/picture.png";
   std::string png;
-  if (!WritePng(picture, path) || DiskFiles(folder.path()).Read("picture.png", png)) return {};
+  if (!WritePng(picture, path) || Folder(folder.path()).Read("picture.png", png)) return {};
   return DecodePicture(png).value_or(Bitmap()).pixels;
 }
 
@@ -155,7 +156,7 @@ TEST(ThreadsTest, UnderAProcessLimitTheGamePlaysPaintsAndSaves) {
     EXPECT_EXIT(PlayUnderLimit(folder.path(), limit), testing::ExitedWithCode(kPlayed), "");
     std::string png;
     std::string saved;
-    const DiskFiles files(folder.path());
+    const Folder files(folder.path());
     static_cast<void>(files.Read("end.png", png));
     static_cast<void>(files.Read("prefs.json", saved));
     EXPECT_TRUE(DecodePicture(png).value_or(Bitmap()).pixels == AsSaved(Usual().picture));
@@ -181,9 +182,9 @@ TEST(ThreadsTest, WithNoThreadToBeHadTheWindowedGameStartsAndSavesOnQuit) {
           .c_str());
   std::string err;
   std::string saved;
-  const DiskFiles files(folder);
+  const Folder files(folder);
   static_cast<void>(files.Read("err", err));
-  static_cast<void>(files.Read("data/prefs.json", saved));
+  static_cast<void>(Folder(folder + "/data").Read("prefs.json", saved));
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
   for (const ThreadPurpose purpose : {ThreadPurpose::Icon, ThreadPurpose::Links,
                                       ThreadPurpose::Sounds, ThreadPurpose::Painting}) {
