@@ -103,13 +103,14 @@ void NoteHoles(const std::vector<PlacedNode>& nodes, std::size_t picture, DrawOr
   if (!placed.Draws()) return;
   const auto [cover, control] = CoverAndControlAround(*placed.node);
   if (!control) return;
-  const Rect controlRect = control->PixelRect();
   const Rect seen = placed.PixelRect().Intersection(placed.clip);
+  const Rect rect = control->PixelRect();
+  const Rect onControl{rect.x - kSlack, rect.y - kSlack, rect.width + 2 * kSlack,
+                       rect.height + 2 * kSlack};
+  if (seen.IsEmpty()) return;
   for (const Vec2 edge : kEdges) {
     const Vec2 pixel = seen.Centre() + edge * Vec2{seen.width, seen.height};
-    const Rect within{controlRect.x - kSlack, controlRect.y - kSlack,
-                      controlRect.width + 2 * kSlack, controlRect.height + 2 * kSlack};
-    if (seen.IsEmpty() || within.Contains(pixel)) continue;
+    if (onControl.Contains(pixel)) continue;
     const bool drawnOver =
         std::any_of(nodes.begin() + picture + 1, nodes.end(), [&](const auto& p) {
           return p.Draws() && p.clip.Contains(pixel) && p.PixelRect().Contains(pixel);
