@@ -1,6 +1,7 @@
 #include "engine/draw_order.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas.h"
 #include "engine/graphic.h"
@@ -16,6 +17,22 @@ bool Catches(const PlacedNode& placed, Vec2 point) {
   if (!placed.LocalRect().Contains(point)) return false;
   const Vec2 share = point / (placed.size / 2.0f);
   return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
+}
+
+/// Where the target's own node is listed: as a rule before what lies below it, unless a canvas drew
+/// that further back.
+std::optional<std::size_t> OwnEntry(const std::vector<PlacedNode>& nodes,
+                                    const PointerTarget& target, std::size_t below) {
+  const auto isOwn = [&](std::size_t i) {
+    return nodes[i].node == &target.node() && nodes[i].target == &target;
+  };
+  for (std::size_t i = below; i-- > 0;) {
+    if (isOwn(i)) return i;
+  }
+  for (std::size_t i = below + 1; i < nodes.size(); ++i) {
+    if (isOwn(i)) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -105,25 +122,24 @@ void DrawOrder::CollectHiddenPictures(Node& node, const PlacedNode& parent, bool
   for (const auto& child : node.children_) CollectHiddenPictures(*child, placed, hidden, list);
 }
 
-PointerTarget* DrawOrder::Taker(const PlacedNode& placed, Vec2 pixel) const {
+PointerTarget* DrawOrder::Taker(std::size_t index, Vec2 pixel) const {
+  const PlacedNode& placed = nodes_[index];
   PointerTarget* target = placed.target;
-  const bool catchesBlank = target && (target->IsControl() || target->coversWhole());
-  if (!target || !placed.takesPointer || (placed.blank && !catchesBlank) ||
-      !placed.clip.Contains(pixel) || placed.toPixels.Determinant() == 0 ||
-      !Catches(placed, placed.toPixels.Unmap(pixel))) {
+  if (!target || !placed.takesPointer || !placed.clip.Contains(pixel) ||
+      placed.toPixels.Determinant() == 0 || !Catches(placed, placed.toPixels.Unmap(pixel))) {
     return nullptr;
   }
+  // What draws nothing catches nothing, unless it is a control or a cover that is meant to.
+  if (placed.blank && !target->IsControl() && !target->coversWhole()) return nullptr;
   if (!placed.within || placed.within == target) return target;
-  const auto within = std::find_if(nodes_.begin(), nodes_.end(), [&](const PlacedNode& other) {
-    return other.node == &placed.within->node() && other.target == placed.within;
-  });
-  return within != nodes_.end() && Taker(*within, pixel) ? placed.within : target;
+  const auto own = OwnEntry(nodes_, *placed.within, index);
+  return own && Taker(*own, pixel) ? placed.within : target;
 }
 
 PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
   const auto& nodes = Nodes();
-  for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
-    if (PointerTarget* target = Taker(*placed, pixel)) return target;
+  for (std::size_t index = nodes.size(); index-- > 0;) {
+    if (PointerTarget* target = Taker(index, pixel)) return target;
   }
   return nullptr;
 }

@@ -59,8 +59,8 @@ class DrawOrder {
   PlacedNode Place(Node& node, const PlacedNode& parent) const;
   /// Whether anything at or below the node is drawn.
   bool Collect(Node& node, const PlacedNode& parent);
-  /// The target that a press at that pixel would reach through that node, or none.
-  PointerTarget* Taker(const PlacedNode& placed, Vec2 pixel) const;
+  /// The target that a press at that pixel would reach through the node at that index, or none.
+  PointerTarget* Taker(std::size_t index, Vec2 pixel) const;
   void CollectHiddenPictures(Node& node, const PlacedNode& parent, bool hidden, DrawList& list);
 
   Stage& stage_;

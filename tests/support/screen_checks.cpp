@@ -71,27 +71,14 @@ bool DrawsAt(const std::vector<PlacedNode>& nodes, const Node& node, Vec2 pixel)
 void NoteIfDead(const std::vector<PlacedNode>& nodes, const PlacedNode& control, DrawOrder& order,
                 std::vector<std::string>& faults) {
   const Vec2 centre = control.PixelRect().Centre();
-  if (!control.clip.Contains(centre) || !DrawsAt(nodes, *control.node, centre)) return;
+  if (!control.clip.Contains(centre)) return;
   const PointerTarget* hit = order.HitTest(centre);
   if (!hit || hit->covers() || IsAtOrBelow(&hit->node(), control.node) ||
-      DrawsAt(nodes, hit->node(), centre)) {
+      !DrawsAt(nodes, *control.node, centre) || DrawsAt(nodes, hit->node(), centre)) {
     return;
   }
   faults.push_back(fmt::format("{} does not answer: {}, which draws nothing there, takes its press",
                                control.node->Path(), hit->node().Path()));
-}
-
-/// The cover around the node, unless it is one itself, and the control within that cover that
-/// the node belongs to.
-std::pair<const Node*, const Node*> CoverAndControlAround(const Node& node) {
-  const Node* control = nullptr;
-  for (const Node* above = node.parent(); above; above = above->parent()) {
-    const PointerTarget* target = above->Get<PointerTarget>();
-    if (!target || !target->enabled()) continue;
-    if (target->covers()) return {above, control};
-    if (!control && target->IsControl()) control = above;
-  }
-  return {nullptr, nullptr};
 }
 
 /// What a cover's control draws beyond the control's own rectangle belongs to the cover, and
@@ -100,9 +87,9 @@ void NoteHoles(const std::vector<PlacedNode>& nodes, std::size_t picture, DrawOr
                std::vector<std::string>& faults) {
   constexpr std::array<Vec2, 4> kEdges{{{-0.45f, 0}, {0.45f, 0}, {0, -0.45f}, {0, 0.45f}}};
   const PlacedNode& placed = nodes[picture];
-  if (!placed.Draws()) return;
-  const auto [cover, control] = CoverAndControlAround(*placed.node);
-  if (!control) return;
+  if (!placed.within || !placed.within->IsControl() || !placed.Draws()) return;
+  const Node* cover = &placed.cover->node();
+  const Node* control = &placed.within->node();
   const Rect seen = placed.PixelRect().Intersection(placed.clip);
   const Rect rect = control->PixelRect();
   const Rect onControl{rect.x - kSlack, rect.y - kSlack, rect.width + 2 * kSlack,
@@ -111,12 +98,13 @@ void NoteHoles(const std::vector<PlacedNode>& nodes, std::size_t picture, DrawOr
   for (const Vec2 edge : kEdges) {
     const Vec2 pixel = seen.Centre() + edge * Vec2{seen.width, seen.height};
     if (onControl.Contains(pixel)) continue;
+    const PointerTarget* hit = order.HitTest(pixel);
+    if (hit && IsAtOrBelow(&hit->node(), cover)) continue;
     const bool drawnOver =
         std::any_of(nodes.begin() + picture + 1, nodes.end(), [&](const auto& p) {
           return p.Draws() && p.clip.Contains(pixel) && p.PixelRect().Contains(pixel);
         });
-    const PointerTarget* hit = order.HitTest(pixel);
-    if (drawnOver || (hit && IsAtOrBelow(&hit->node(), cover))) continue;
+    if (drawnOver) continue;
     faults.push_back(fmt::format("{} lets a press beside {} through {} to {}", placed.node->Path(),
                                  control->name(), cover->Path(),
                                  hit ? hit->node().Path() : "nothing"));
@@ -156,9 +144,8 @@ std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) 
   std::vector<std::string> faults;
   auto later = hiding.begin();
   for (std::size_t piece = 0; piece < nodes.size(); ++piece) {
-    if (!inScene(nodes[piece].node)) continue;
-    NoteHoles(nodes, piece, order, faults);
-    if (!CanBePressed(nodes[piece])) continue;
+    if (nodes[piece].within && inScene(nodes[piece].node)) NoteHoles(nodes, piece, order, faults);
+    if (!CanBePressed(nodes[piece]) || !inScene(nodes[piece].node)) continue;
     const Rect seen = nodes[piece].PixelRect().Intersection(nodes[piece].clip);
     if (seen.IsEmpty()) continue;
     while (later != hiding.end() && later->index <= piece) ++later;
