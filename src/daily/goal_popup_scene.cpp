@@ -49,7 +49,7 @@ void AddGoalButtons(Node& card, DailyGoalPopUp& popup) {
 
 void AddConfirmation(Node& body, DailyGoalPopUp& popup) {
   Node& group = body.AddChild("Confirmation").Hide();
-  AddBackground(group, palette::kScrim);
+  AddBlockingBackground(group, palette::kScrim);
   Node& card = AddDialogCard(group, "daily_confirm_title");
   Node& message = AddDailyText(card, "Message", "daily_confirm_message", kMessage).node();
   message.Add<TextHeightFitter>(*message.Get<Text>());
@@ -68,7 +68,7 @@ void AddConfirmation(Node& body, DailyGoalPopUp& popup) {
 DailyGoalPopUp& AddDailyGoalPopUp(Node& parent) {
   auto& popup = parent.AddChild("DailyGoalPopUp").Add<DailyGoalPopUp>();
   Node& body = AddPopupBody(popup);
-  popup._darkOverlay = AddBackground(body, palette::kScrim);
+  popup._darkOverlay = AddBlockingBackground(body, palette::kScrim);
 
   Node& card = AddDialogCard(body, "daily_choose_title");
   popup._panelTransform = card.parent();

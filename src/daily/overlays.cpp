@@ -16,7 +16,7 @@ DailyOverlay& AddOverlay(Node& parent, std::string name, const std::string& subj
   auto& overlay = parent.AddChild(std::move(name)).Add<DailyOverlay>();
   Node& screen = overlay.node().AddChild("Screen").Hide();
   screen.Add<Canvas>(order::kOverlay + 1);
-  AddBackground(screen);
+  AddBlockingBackground(screen);
   Node& content = screen.AddChild("Content");
   overlay._canvasObject = screen;
   overlay._content = content;

@@ -14,7 +14,7 @@ constexpr float kRiseUnits = 200;
 constexpr float kHorizon = 288;
 
 Mountains& AddLandscape(Node& screen) {
-  AddBackground(screen, kSkyColor);
+  AddBlockingBackground(screen, kSkyColor);
   AddShape(screen, "Sun", Rgb(0xFFE08A), kRound).node().Place(anchor::kTop, {112, -80}, {52, 52});
   AddCloud(screen, {-100, -88}, 0.8f);
   AddCloud(screen, {130, -124}, 0.6f);

@@ -1,6 +1,7 @@
 #include "engine/draw_order.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas.h"
 #include "engine/graphic.h"
@@ -18,7 +19,25 @@ bool Catches(const PlacedNode& placed, Vec2 point) {
   return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
 }
 
+/// Where the target's own node is listed: as a rule before what lies below it, unless a canvas drew
+/// that further back.
+std::optional<std::size_t> OwnEntry(const std::vector<PlacedNode>& nodes,
+                                    const PointerTarget& target, std::size_t below) {
+  const auto isOwn = [&](std::size_t i) {
+    return nodes[i].node == &target.node() && nodes[i].target == &target;
+  };
+  for (std::size_t i = below; i-- > 0;) {
+    if (isOwn(i)) return i;
+  }
+  for (std::size_t i = below + 1; i < nodes.size(); ++i) {
+    if (isOwn(i)) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool PlacedNode::Draws() const { return graphic && opacity * graphic->color().a > 0; }
 
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
@@ -50,21 +69,32 @@ PlacedNode DrawOrder::Place(Node& node, const PlacedNode& parent) const {
   return placed;
 }
 
-void DrawOrder::Collect(Node& node, const PlacedNode& parent) {
-  if (!node.active_) return;
+bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
+  if (!node.active_) return false;
   PlacedNode placed = Place(node, parent);
   placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
-  // What a control draws is the control's, and what a cover draws outside its controls the cover's.
+  placed.opacity *= node.opacity_;
+  const bool drawn = placed.Draws();
   PointerTarget* own =
       node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
-  if (own) placed.cover = own->covers() ? own : nullptr;
-  placed.opacity *= node.opacity_;
-  const bool drawn = placed.graphic && placed.opacity > 0;
-  placed.target = own && !own->covers() ? own : (drawn ? placed.cover : nullptr);
+  if (own && own->covers()) {
+    placed.cover = own;
+    placed.within = nullptr;
+  } else if (own && placed.cover) {
+    placed.within = own;
+  }
+  // What a cover draws is the cover's, but where a target within it catches, the target's.
+  const bool ownCatches = own && (!own->covers() || own->coversWhole());
+  placed.target = ownCatches ? own : (drawn ? placed.cover : nullptr);
   placed.takesPointer = parent.takesPointer && node.takesPointer_;
 
-  if (placed.graphic || placed.target) nodes_.push_back(placed);
-  for (const auto& child : node.children_) Collect(*child, placed);
+  const std::size_t index = nodes_.size();
+  const bool listed = placed.graphic || placed.target;
+  if (listed) nodes_.push_back(placed);
+  bool drawsBelow = false;
+  for (const auto& child : node.children_) drawsBelow = Collect(*child, placed) || drawsBelow;
+  if (listed) nodes_[index].blank = !drawn && !drawsBelow;
+  return drawn || drawsBelow;
 }
 
 void DrawOrder::PaintHiddenPictures(Node& node, DrawList& list) {
@@ -92,13 +122,24 @@ void DrawOrder::CollectHiddenPictures(Node& node, const PlacedNode& parent, bool
   for (const auto& child : node.children_) CollectHiddenPictures(*child, placed, hidden, list);
 }
 
+PointerTarget* DrawOrder::Taker(std::size_t index, Vec2 pixel) const {
+  const PlacedNode& placed = nodes_[index];
+  PointerTarget* target = placed.target;
+  if (!target || !placed.takesPointer || !placed.clip.Contains(pixel) ||
+      placed.toPixels.Determinant() == 0 || !Catches(placed, placed.toPixels.Unmap(pixel))) {
+    return nullptr;
+  }
+  // What draws nothing catches nothing, unless it is a control or a cover that is meant to.
+  if (placed.blank && !target->IsControl() && !target->coversWhole()) return nullptr;
+  if (!placed.within || placed.within == target) return target;
+  const auto own = OwnEntry(nodes_, *placed.within, index);
+  return own && Taker(*own, pixel) ? placed.within : target;
+}
+
 PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
   const auto& nodes = Nodes();
-  for (auto placed = nodes.rbegin(); placed != nodes.rend(); ++placed) {
-    if (placed->target && placed->takesPointer && placed->clip.Contains(pixel) &&
-        placed->toPixels.Determinant() != 0 && Catches(*placed, placed->toPixels.Unmap(pixel))) {
-      return placed->target;
-    }
+  for (std::size_t index = nodes.size(); index-- > 0;) {
+    if (PointerTarget* target = Taker(index, pixel)) return target;
   }
   return nullptr;
 }

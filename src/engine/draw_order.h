@@ -17,17 +17,25 @@ class Stage;
 struct PlacedNode {
   Node* node = nullptr;
   Graphic* graphic = nullptr;
-  /// Its own, or for a picture of a cover that has none, the cover's.
+  /// Its own, or for a picture in a cover, the cover's.
   PointerTarget* target = nullptr;
-  /// The cover that it belongs to, unless it belongs to a control inside that.
+  /// The cover that it lies in.
   PointerTarget* cover = nullptr;
+  /// The nearest target between it and its cover, such as a control's, which takes the presses
+  /// that it catches itself.
+  PointerTarget* within = nullptr;
   Transform toPixels;
   Vec2 size{0, 0};
   Rect clip;
   float opacity = 1;
   int order = 0;
   bool takesPointer = true;
+  /// Nothing at or below it is drawn, so its own target catches nothing unless it is a control.
+  bool blank = false;
 
+  /// Something of it can be seen: it has a graphic, and neither the graphic's colour nor the
+  /// node's opacity is wholly transparent.
+  bool Draws() const;
   Rect LocalRect() const { return {-size.x / 2, -size.y / 2, size.x, size.y}; }
   Rect PixelRect() const { return toPixels.Bounds(LocalRect()); }
 };
@@ -49,7 +57,10 @@ class DrawOrder {
   PlacedNode Top() const;
   /// Where a node ends up in its parent, whether it is shown or not.
   PlacedNode Place(Node& node, const PlacedNode& parent) const;
-  void Collect(Node& node, const PlacedNode& parent);
+  /// Whether anything at or below the node is drawn.
+  bool Collect(Node& node, const PlacedNode& parent);
+  /// The target that a press at that pixel would reach through the node at that index, or none.
+  PointerTarget* Taker(std::size_t index, Vec2 pixel) const;
   void CollectHiddenPictures(Node& node, const PlacedNode& parent, bool hidden, DrawList& list);
 
   Stage& stage_;

@@ -1,7 +1,10 @@
 // Makes a node's rectangle catch the pointer. Pictures and texts never do, so a dragged piece
-// simply has none; one that nobody listens to keeps the pointer from what lies beneath, and a
-// `Cover` makes all that it draws do that.
+// simply has none. What draws nothing catches nothing, unless it is a control or a cover that is
+// meant to: one that nobody listens to keeps the pointer from what lies beneath only while
+// something at or below its node is drawn, and a `Cover` makes all that it draws do that.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/component.h"
 #include "engine/signal.h"
@@ -45,10 +48,12 @@ class PointerTarget : public Component {
   bool IsControl() const;
   /// It is a `Cover`.
   bool covers() const { return covers_; }
+  /// It is a `Cover` whose whole rectangle catches the pointer, drawn or not.
+  bool coversWhole() const { return coversWhole_; }
 
  protected:
   /// For a cover.
-  explicit PointerTarget(bool covers) : covers_(covers) {}
+  PointerTarget(bool covers, bool coversWhole) : covers_(covers), coversWhole_(coversWhole) {}
   /// Pressed, hovered or interactable has changed.
   virtual void OnStateChanged() {}
   void OnEnable() override;
@@ -63,15 +68,25 @@ class PointerTarget : public Component {
   bool pressed_ = false;
   bool hovered_ = false;
   bool covers_ = false;
+  bool coversWhole_ = false;
 };
 
 /// Whatever is drawn at or below its node hides what lies beneath, and so takes every press over
 /// it, however faintly it is drawn: a fade from its first visible frame to its last. The node's own
 /// rectangle catches nothing unless it draws something there, so that a curtain catches only where
-/// its halves are. A control inside it still takes its own presses.
+/// its halves are, and a fade that waits lets what it will cover be pressed until it shows. A
+/// control inside it takes the presses that it catches; what the control's children draw beyond
+/// its rectangle, such as a long label, is the cover's.
 class Cover : public PointerTarget {
  public:
-  Cover() : PointerTarget(true) {}
+  enum class Reach : std::uint8_t {
+    Drawn,
+    /// Its rectangle catches from the frame in which it is shown: a fade that shuts out the screen
+    /// at once, although its first frame is clear.
+    Whole,
+  };
+
+  explicit Cover(Reach reach = Reach::Drawn) : PointerTarget(true, reach == Reach::Whole) {}
 };
 
 }  // namespace recollect

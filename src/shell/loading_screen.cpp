@@ -83,7 +83,8 @@ void LoadingScreen::ShowProgress(float progress) {
 LoadingScreen& AddLoadingScreen(Node& loader) {
   Node& cover = loader.AddChild("LoadingScreen").SetOpacity(0).Hide();
   cover.Add<Canvas>(order::kLoadingScreen);
-  cover.Add<Cover>();
+  // It shuts out the screen from the moment it is asked for, and while it fades out.
+  cover.Add<Cover>(Cover::Reach::Whole);
   auto& screen = cover.Add<LoadingScreen>();
   FadeWithLoads(screen);
 

@@ -49,6 +49,12 @@ Shape& AddBackground(Node& parent, Color color) {
   return background;
 }
 
+Shape& AddBlockingBackground(Node& parent, Color color) {
+  Shape& background = AddShape(parent, "Background", color);
+  background.node().Add<Cover>(Cover::Reach::Whole);
+  return background;
+}
+
 Node& AddCard(Node& parent, std::string name, Color color) {
   return parent.AddChild(std::move(name)).Add<Slab>(color).node();
 }

@@ -32,8 +32,11 @@ Text& AddLabel(Node& parent, std::string name, std::string textCode, const TextS
 /// A label for a column, as high as its lines need.
 Text& AddParagraph(Node& column, std::string name, std::string textCode, const TextStyle& style);
 
-/// A ground that keeps the pointer from whatever lies beneath it.
+/// A ground that keeps the pointer from whatever lies beneath it while it can be seen.
 Shape& AddBackground(Node& parent, Color color = palette::kPaper);
+/// A ground for what fades in over the screen, such as a dialog or an overlay: it keeps the pointer
+/// from whatever lies beneath from the frame in which it is shown, while it is still clear.
+Shape& AddBlockingBackground(Node& parent, Color color = palette::kPaper);
 /// A slab that is not a button.
 Node& AddCard(Node& parent, std::string name, Color color = palette::kWhite);
 /// The bar along the top, with a child "Title"; an empty code leaves that text to the caller. Add

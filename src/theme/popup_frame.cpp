@@ -27,7 +27,7 @@ Node& AddDialogCard(Node& parent, std::string titleCode) {
 }
 
 Node& AddDialog(Node& parent, std::string titleCode) {
-  AddBackground(parent, palette::kScrim);
+  AddBlockingBackground(parent, palette::kScrim);
   Node& card = AddDialogCard(parent, std::move(titleCode));
   parent.Add<Animator>()
       .AddDefaultClip("Appear")

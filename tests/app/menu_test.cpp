@@ -142,6 +142,15 @@ TEST_F(MenuTest, ATileReportsTheChoiceAndOpensItsGameAndAPlaceholderOnlyClicks) 
                           "game_puntuacion=85"));
 }
 
+// A dialog springs up from clear, but what lies beneath is shut out from the frame in which it
+// opens: a quick second press misses the menu.
+TEST_F(MenuTest, ADialogShutsOutTheMenuFromTheFrameInWhichItOpens) {
+  BootToMenu();
+  Back();
+  ASSERT_TRUE(FindNode("ExitPopup/Body")->active());
+  EXPECT_FALSE(CanTap("OpenSettings"));
+}
+
 TEST_F(MenuTest, WithoutGamesToPromoteTheMenuHasNoEntryForThem) {
   BootToMenu();
   EXPECT_TRUE(FindNode("Games/CrossPromo_Button"));

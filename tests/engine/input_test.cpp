@@ -96,6 +96,37 @@ TEST_F(InputTest, ACoverTakesEveryPressOverWhatItDrawsUntilItIsHidden) {
   EXPECT_THAT(Take(), testing::Contains("hidden tap"));
 }
 
+// A fade that has not begun, a bar that draws through its child, and a control that draws nothing.
+TEST_F(InputTest, WhatDrawsNothingCatchesNothingUnlessItIsAControl) {
+  AddTarget(Stage(), "beneath", {-80, 0});
+  AddTarget(Stage(), "under bar", {80, 0});
+  Node& fade = Stage().AddChild("Fade").SetOpacity(0);
+  fade.Add<Shape>(Color{});
+  fade.Add<PointerTarget>();
+  Node& bar = Stage().AddChild("Bar").Centre({120, 120}, {80, 0});
+  bar.Add<PointerTarget>();
+  bar.AddChild("Picture").Add<Shape>(Color{});
+  AddTarget(Stage(), "blank control", {0, -150});
+  EXPECT_TRUE(CanTap("beneath") && !CanTap("under bar") && CanTap("blank control"));
+
+  fade.SetOpacity(0.1f);
+  EXPECT_TRUE(!CanTap("beneath") && CanTap("blank control"));
+}
+
+// A label twice as wide as its button reaches over a target that the cover hides.
+TEST_F(InputTest, AllThatACoversControlDrawsKeepsThePressInTheCover) {
+  AddTarget(Stage(), "hidden", {-130, 0});
+  Node& cover = Stage().AddChild("Panel");
+  cover.Add<Cover>();
+  Node& button = AddTarget(cover, "button", {0, 0}).node();
+  button.AddChild("Label").Centre({300, 40}).Add<Shape>(Color{});
+  TapAt(CentreOf("hidden"));
+  // Its middle lies on the label too.
+  TapAt(CentreOf("button"));
+  EXPECT_THAT(Take(),
+              ElementsAre("button enter", "button down", "button up", "button tap", "button exit"));
+}
+
 TEST_F(InputTest, ADragOnAButtonScrollsItsListInsteadOfTapping) {
   Node& view = Stage().AddChild("View").Centre({200, 300});
   Node& content = view.AddChild("Content").DockTop(900);

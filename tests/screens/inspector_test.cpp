@@ -39,6 +39,17 @@ TEST_F(InspectorTest, FindsEachKindOfFault) {
   AddControl(Stage(), "Over").SetPosition({40, 40});
   AddControl(Stage(), "Veiled").SetPosition({-100, -150});
   AddShape(Stage(), "Veil", palette::kMain).node().Centre({150, 150}, {-100, -150});
+  // A pane that draws only in its corner, and a panel whose label lets presses through beside it.
+  AddShape(AddControl(Stage(), "Dead").SetPosition({110, -150}), "Face", palette::kMain);
+  Node& pane = Stage().AddChild("Pane").Centre({160, 160}, {110, -150});
+  pane.Add<PointerTarget>();
+  AddShape(pane, "Corner", palette::kMain).node().Centre({30, 30}, {65, 65});
+  Node& panel = Stage().AddChild("Panel");
+  panel.Add<Cover>();
+  AddShape(AddControl(panel, "Button").SetPosition({0, 250}), "Label", palette::kMain)
+      .node()
+      .Centre({160, 30})
+      .SetTakesPointer(false);
 
   EXPECT_THAT(Faults(),
               UnorderedElementsAre(StartsWith("Stage/Long \"Far too long for its place\" is cut"),
@@ -47,7 +58,12 @@ TEST_F(InspectorTest, FindsEachKindOfFault) {
                                    StartsWith("Stage/Beside lies beside the screen"),
                                    StartsWith("Stage/Above lies above or below the screen"),
                                    StartsWith("Stage/Under is covered by Stage/Over"),
-                                   StartsWith("Stage/Veiled is hidden by Stage/Veil")));
+                                   StartsWith("Stage/Veiled is hidden by Stage/Veil"),
+                                   StartsWith("Stage/Dead is covered by Stage/Pane"),
+                                   StartsWith("Stage/Dead does not answer: Stage/Pane, which draws "
+                                              "nothing there, takes its press"),
+                                   StartsWith("Stage/Panel/Button/Label lets a press beside Button "
+                                              "through Stage/Panel to nothing")));
 }
 
 TEST_F(InspectorTest, ExcusesAControlUnderACoverAnOutlineOrACarriedPiece) {

@@ -58,6 +58,60 @@ const Node* CoverOf(const PlacedNode& placed, DrawOrder& order) {
   return nullptr;
 }
 
+/// Whether something at or below the node is seen at that pixel.
+bool DrawsAt(const std::vector<PlacedNode>& nodes, const Node& node, Vec2 pixel) {
+  return std::any_of(nodes.begin(), nodes.end(), [&](const PlacedNode& placed) {
+    return placed.Draws() && placed.clip.Contains(pixel) && placed.PixelRect().Contains(pixel) &&
+           IsAtOrBelow(placed.node, &node);
+  });
+}
+
+/// A control that can be seen, whose press goes to something that draws nothing there. A cover is
+/// meant to take what it takes.
+void NoteIfDead(const std::vector<PlacedNode>& nodes, const PlacedNode& control, DrawOrder& order,
+                std::vector<std::string>& faults) {
+  const Vec2 centre = control.PixelRect().Centre();
+  if (!control.clip.Contains(centre)) return;
+  const PointerTarget* hit = order.HitTest(centre);
+  if (!hit || hit->covers() || IsAtOrBelow(&hit->node(), control.node) ||
+      !DrawsAt(nodes, *control.node, centre) || DrawsAt(nodes, hit->node(), centre)) {
+    return;
+  }
+  faults.push_back(fmt::format("{} does not answer: {}, which draws nothing there, takes its press",
+                               control.node->Path(), hit->node().Path()));
+}
+
+/// What a cover's control draws beyond the control's own rectangle belongs to the cover, and
+/// a press there must not go through it.
+void NoteHoles(const std::vector<PlacedNode>& nodes, std::size_t picture, DrawOrder& order,
+               std::vector<std::string>& faults) {
+  constexpr std::array<Vec2, 4> kEdges{{{-0.45f, 0}, {0.45f, 0}, {0, -0.45f}, {0, 0.45f}}};
+  const PlacedNode& placed = nodes[picture];
+  if (!placed.within || !placed.within->IsControl() || !placed.Draws()) return;
+  const Node* cover = &placed.cover->node();
+  const Node* control = &placed.within->node();
+  const Rect seen = placed.PixelRect().Intersection(placed.clip);
+  const Rect rect = control->PixelRect();
+  const Rect onControl{rect.x - kSlack, rect.y - kSlack, rect.width + 2 * kSlack,
+                       rect.height + 2 * kSlack};
+  if (seen.IsEmpty()) return;
+  for (const Vec2 edge : kEdges) {
+    const Vec2 pixel = seen.Centre() + edge * Vec2{seen.width, seen.height};
+    if (onControl.Contains(pixel)) continue;
+    const PointerTarget* hit = order.HitTest(pixel);
+    if (hit && IsAtOrBelow(&hit->node(), cover)) continue;
+    const bool drawnOver =
+        std::any_of(nodes.begin() + picture + 1, nodes.end(), [&](const auto& p) {
+          return p.Draws() && p.clip.Contains(pixel) && p.PixelRect().Contains(pixel);
+        });
+    if (drawnOver) continue;
+    faults.push_back(fmt::format("{} lets a press beside {} through {} to {}", placed.node->Path(),
+                                 control->name(), cover->Path(),
+                                 hit ? hit->node().Path() : "nothing"));
+    return;
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) {
@@ -87,10 +141,11 @@ std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) 
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     if (hides(nodes[i])) hiding.push_back({i, nodes[i].PixelRect().Intersection(nodes[i].clip)});
   }
-  std::vector<std::string> hidden;
+  std::vector<std::string> faults;
   auto later = hiding.begin();
   for (std::size_t piece = 0; piece < nodes.size(); ++piece) {
-    if (!CanBePressed(nodes[piece])) continue;
+    if (nodes[piece].within && inScene(nodes[piece].node)) NoteHoles(nodes, piece, order, faults);
+    if (!CanBePressed(nodes[piece]) || !inScene(nodes[piece].node)) continue;
     const Rect seen = nodes[piece].PixelRect().Intersection(nodes[piece].clip);
     if (seen.IsEmpty()) continue;
     while (later != hiding.end() && later->index <= piece) ++later;
@@ -98,15 +153,18 @@ std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) 
       return area(other.seen) >= kLarger * area(seen) && Holds(other.seen, seen) &&
              !IsAtOrBelow(nodes[other.index].node, nodes[piece].node);
     });
-    if (over == hiding.end()) continue;
+    if (over == hiding.end()) {
+      NoteIfDead(nodes, nodes[piece], order, faults);
+      continue;
+    }
     // A picture that catches the pointer itself keeps it from what it holds.
     const PlacedNode& cover = nodes[over->index];
-    if (!(cover.target && cover.takesPointer) && inScene(nodes[piece].node) &&
+    if (!(cover.target && cover.takesPointer) &&
         order.HitTest(nodes[piece].PixelRect().Centre()) == nodes[piece].target) {
-      hidden.push_back(nodes[piece].node->Path() + " is hidden by " + cover.node->Path());
+      faults.push_back(nodes[piece].node->Path() + " is hidden by " + cover.node->Path());
     }
   }
-  return hidden;
+  return faults;
 }
 
 void ScreenInspector::Look() {

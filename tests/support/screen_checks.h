@@ -18,10 +18,13 @@ struct PlacedNode;
 /// Aspects 0.46, 0.5625 and 0.75.
 inline constexpr std::array<Vec2, 3> kScreenSizes{{{414, 900}, {450, 800}, {600, 800}}};
 
-/// One line for each control of the scene that a press at its middle would reach although a
-/// picture drawn over it hides all that can be seen of it. Such a picture, half opaque or more, is
-/// no part of it and at least twice its size, so that a piece dragged over another is none. Texts
-/// and outlines hide nothing.
+/// One line for each breach of "what can be seen answers, and nothing else does" in the scene: a
+/// control that a press at its middle would reach although a picture drawn over it hides all that
+/// can be seen of it; a control in plain sight whose press goes to something other than a cover
+/// that draws nothing there; and what a cover's control draws beyond its rectangle where a press
+/// goes through the cover. A hiding picture, half opaque or more, is no part of the control and at
+/// least twice its size, so that a piece dragged over another is none. Texts and outlines hide
+/// nothing.
 std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene);
 
 /// Looks at screen after screen, and keeps one line for each thing that is wrong.

@@ -32,10 +32,11 @@ constexpr float kFadeSeconds = 0.18f;
 constexpr float kLookBeforePanels = 0.9f;
 
 /// A hidden cover that, once shown, fades in after a delay, calls `covered`, and fades out again.
-Node& AddFade(Node& parent, std::string name, float delay, LevelGame& manager,
+/// Until it can be seen it catches nothing, unless its reach is whole.
+Node& AddFade(Node& parent, std::string name, float delay, Cover::Reach reach, LevelGame& manager,
               void (LevelGame::*covered)()) {
   Node& fade = parent.AddChild(std::move(name)).Hide();
-  fade.Add<Cover>();
+  fade.Add<Cover>(reach);
   AddBackground(fade);
   const float turn = delay + kFadeSeconds;
   fade.Add<Animator>()
@@ -106,9 +107,11 @@ void AddLevelFurniture(Node& game, LevelGame& manager) {
   manager.inGameTutotialButton = AddIconButton(header, "PressTutorialButton", "help", Side::Right)
                                      .OnTap(manager, &LevelGame::PressTutorialButton)
                                      .node();
-  // Over the header too, which the panels do without.
-  manager.FadeToWin = AddFade(game, "FadeToWin", kLookBeforePanels, manager, &LevelGame::ToWin);
-  manager.FadeToLose = AddFade(game, "FadeToLose", kLookBeforePanels, manager, &LevelGame::ToLose);
+  // Over the header too, which the panels do without; the way back answers during the look.
+  manager.FadeToWin = AddFade(game, "FadeToWin", kLookBeforePanels, Cover::Reach::Drawn, manager,
+                              &LevelGame::ToWin);
+  manager.FadeToLose = AddFade(game, "FadeToLose", kLookBeforePanels, Cover::Reach::Drawn, manager,
+                               &LevelGame::ToLose);
   // The last round's verdict stays in view while the panel comes in.
   manager.ctrl_FinRonda = AddRoundBanner(game);
 }
@@ -170,6 +173,7 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   Shape& setting = AddShape(game, "Setting", tint);
   Node& board = AddBoard(game);
   Node& front = game.AddChild("Front");
+  manager.pieceLayers_ = {*board.parent()->parent(), front};
   Node& win = AddEndPanel(game, "Win", tint, manager.Win, manager.Win_levelLabelText_);
   Node& lose = AddEndPanel(game, "Lose", tint, manager.Lose, manager.Lose_levelLabelText_);
   AddLevelFurniture(game, manager);
@@ -178,7 +182,9 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   AddDailyToast(root);
   manager.objInicioDaily = AddDailyIntro(root, manager);
   Tutorial_Script& tutorial = AddTutorialLayer(root, manager);
-  manager.FadeInOut = AddFade(root, "FadeInOut", 0, manager, &LevelGame::ChangeLayerFromFade);
+  // The press that asked for it is the last until the layers have changed.
+  manager.FadeInOut =
+      AddFade(root, "FadeInOut", 0, Cover::Reach::Whole, manager, &LevelGame::ChangeLayerFromFade);
   manager.FadeInOut->Add<Canvas>(order::kFade);
 
   return {setting, board, front, win, lose, tutorial, manager};

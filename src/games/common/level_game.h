@@ -3,6 +3,8 @@
 // from `LevelGameOf` and tells how a level is played.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -107,6 +109,8 @@ class LevelGame : public Component {
   Ref<Text> Lose_levelLabelText_;
   Ref<Node> FadeToWin;
   Ref<Node> FadeToLose;
+  /// The board's and the front's: during the look before the panels, they take no press.
+  std::array<Ref<Node>, 2> pieceLayers_;
   AudioClip finishClip_{"games/finish"};
   AudioClip gameOverClip_{"games/game_over"};
 

@@ -36,6 +36,7 @@ void LevelGame::BeginLevel() {
 
   Game->Get<Animator>()->Play(WinClipName() + "Reset");
   for (const auto& ending : {Win, Lose, FadeToWin, FadeToLose}) ending->Hide();
+  for (const auto& layer : pieceLayers_) layer->SetTakesPointer(true);
   ctrl_FinRonda->Hide();
   statusLine_->HideShowTime();
   Prompt("");
@@ -156,6 +157,8 @@ void LevelGame::EndAnimation() {
   PlaySound(Won() ? finishClip_ : gameOverClip_);
   ShowRound(0, 0);
   if (traits_.ending == Ending::Panels) {
+    // The last move stays in view, and still, while the header's way back keeps answering.
+    for (const auto& layer : pieceLayers_) layer->SetTakesPointer(false);
     (Won() ? FadeToWin : FadeToLose)->Show();
   } else {
     Game->Get<Animator>()->Play(WinClipName());

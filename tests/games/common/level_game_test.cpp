@@ -7,6 +7,7 @@
 #include "games/common/level_button.h"
 #include "shell/game_manager.h"
 #include "support/game_test.h"
+#include "support/players/player.h"
 
 namespace recollect {
 namespace {
@@ -213,6 +214,40 @@ TEST_P(EndOfLevelTest, APanelTakesTheHeaderAwayUntilTheNextLevelOrARestart) {
   Step(1);
   EXPECT_EQ(Header(), std::pair(true, true));
   EXPECT_EQ(TextOf("Game/Header/Title"), "Level 2");
+}
+
+// The way back is pressed at the first look after the last move, before any result panel: the
+// selector comes instead of the panel, and meanwhile nothing of the board takes a press.
+TEST_P(EndOfLevelTest, TheWayBackAnswersAtOnceWhenALevelEnds) {
+  constexpr std::string_view kBack = "Game/Header/PressLevelSelectorButton";
+  const auto ended = [this] {
+    return FindNode("Game/FadeToWin")->active() || FindNode("Game/FadeToLose")->active() ||
+           Sees("EndView");
+  };
+  for (const int mistakes : {0, kManyMistakes}) {
+    OpenLevel(1);
+    bool pressed = false;
+    std::vector<std::string> livePieces;
+    Player player(*this, mistakes);
+    player.onLook = [&] {
+      if (pressed || !ended()) return;
+      pressed = true;
+      for (const SeenNode& seen : Screen()) {
+        const bool onBoard = seen.path.find("/CanvasGamePanel/") != std::string::npos ||
+                             seen.path.find("/Front/") != std::string::npos;
+        if (onBoard && seen.tappable) livePieces.push_back(seen.path);
+      }
+      Tap(kBack);
+    };
+    EXPECT_FALSE(player.PlayLevel(GetParam().game)) << "the result never comes";
+    EXPECT_TRUE(pressed) << DescribeScreen();
+    EXPECT_TRUE(CanTap("Level_1_Button") && !Sees("Win") && !Sees("Lose")) << DescribeScreen();
+    if (GetParam().fillsTheScreen) {
+      EXPECT_THAT(livePieces, testing::IsEmpty());
+    }
+    Back();
+    ArriveAt("Menu");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EndOfLevelTest,
