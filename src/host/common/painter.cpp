@@ -148,11 +148,12 @@ class Sampler {
     last_ = ToFixed(glm::clamp(glm::ceil(piece.Max()) - 1.0f, first, source.Size() - 1.0f));
   }
 
-  /// Fills `samples` from the points `start`, `start + stride` and so on.
-  void Read(Vec2 start, Vec2 stride, std::span<Pixel> samples) const {
+  /// Fills `samples` from the points `start + skip * stride`, `start + (skip + 1) * stride` and so
+  /// on: counted from the same start, the same pixel has the same sample.
+  void Read(Vec2 start, Vec2 stride, int skip, std::span<Pixel> samples) const {
     const Fixed step = ToFixed(stride);
     // From the centre of the first pixel, and rounded to the 256ths that mixing works in.
-    Fixed point = ToFixed(start - 0.5f + 0.5f / 256);
+    Fixed point = ToFixed(start - 0.5f + 0.5f / 256) + step * static_cast<std::int64_t>(skip);
     for (Pixel& sample : samples) {
       sample = At(std::clamp(point.x, first_.x, last_.x), std::clamp(point.y, first_.y, last_.y));
       point += step;
@@ -195,30 +196,40 @@ void PaintShape(Bitmap& target, const Rect& clip, Stamp stamp) {
   Outline(stamp).Scan(TouchedPixels(stamp, clip), paint);
 }
 
-void PaintBitmap(Bitmap& target, const Rect& clip, const Stamp& stamp) {
+/// Samples are read along a row from the start of a run, which is where the stamp's part of
+/// `reach` begins or where a scan from there puts it, wherever the clip begins.
+void PaintBitmap(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach) {
   const Outline outline(stamp);
   const Sampler sampler(*stamp.bitmap, stamp.piece);
   const Vec2 density = stamp.piece.Size() / stamp.size;
   const Pixel color = ToPixel(stamp.color);
+  const int left = static_cast<int>(clip.x);
   std::vector<Pixel> buffer(static_cast<std::size_t>(clip.width));
   // One plain loop for each step, which the compiler can vectorise.
   const auto paint = [&](int x, int y, int count, unsigned coverage) {
-    const std::span inks(buffer.data(), count);
+    const int skip = std::max(0, left - x);
+    if (skip >= count) return;
+    const std::span inks(buffer.data(), count - skip);
     sampler.Read(stamp.piece.Min() + outline.PointAt(x, y) * density, outline.perColumn() * density,
-                 inks);
+                 skip, inks);
+    x += skip;
     if (const Pixel tint = Faded(color, coverage); tint != Faded(kWhite, AlphaOf(tint))) {
       for (Pixel& ink : inks) ink = Tinted(ink, tint);
     } else if (tint != kWhite) {
       for (Pixel& ink : inks) ink = Faded(ink, AlphaOf(tint));
     }
     Pixel* run = target.Row(y) + x;
-    for (int i = 0; i < count; ++i) run[i] = Over(inks[i], run[i]);
+    for (std::size_t i = 0; i < inks.size(); ++i) run[i] = Over(inks[i], run[i]);
+  };
+  const auto fromStart = [&clip](const Rect& whole) {
+    const Rect rows = whole.Intersection(clip);
+    return rows.IsEmpty() ? rows : Rect::Between({whole.x, rows.y}, rows.Max());
   };
   if (!IsUpright(stamp.transform) || stamp.shape.sweep < 1) {
-    return outline.Scan(TouchedPixels(stamp, clip), paint);
+    return outline.Scan(fromStart(TouchedPixels(stamp, reach)), paint);
   }
   // Hard edges let tiles and slices meet without a seam.
-  const Rect area = Snapped(BoundsOf(stamp)).Intersection(clip);
+  const Rect area = fromStart(Snapped(BoundsOf(stamp)).Intersection(reach));
   if (area.IsEmpty()) return;
   for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
     paint(static_cast<int>(area.x), y, static_cast<int>(area.width), 255);
@@ -233,9 +244,9 @@ bool IsUpright(const Transform& transform) {
          std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
 }
 
-void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp) {
+void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach) {
   if (clip.IsEmpty() || stamp.shape.sweep <= 0) return;
-  stamp.bitmap ? PaintBitmap(target, clip, stamp) : PaintShape(target, clip, stamp);
+  stamp.bitmap ? PaintBitmap(target, clip, stamp, reach) : PaintShape(target, clip, stamp);
 }
 
 }  // namespace recollect

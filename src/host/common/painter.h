@@ -20,7 +20,9 @@ struct Stamp {
   Rect piece;  ///< In the bitmap's pixels.
 };
 
-/// `clip` is whole pixels inside the target. Threads may paint side by side in different clips.
-void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp);
+/// `clip` is whole pixels inside the target and inside `reach`, the most that the stamp may touch.
+/// A pixel comes out the same whatever part of `reach` the clip is, so threads may paint side by
+/// side in different clips, and a part painted again matches the whole.
+void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach);
 
 }  // namespace recollect
