@@ -20,6 +20,11 @@ struct Stamp {
   Rect piece;  ///< In the bitmap's pixels.
 };
 
+/// Whether painting the stamp gives every pixel of `area` its own colour whole, so that nothing
+/// beneath it there need be painted: an opaque, upright box that holds the area clear of its
+/// corners.
+bool Hides(const Stamp& stamp, const Rect& area);
+
 /// `clip` is whole pixels inside the target and inside `reach`, the most that the stamp may touch.
 /// A pixel comes out the same whatever part of `reach` the clip is, so threads may paint side by
 /// side in different clips, and a part painted again matches the whole.

@@ -188,12 +188,20 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
   const auto paintBands = [&] {
     for (std::size_t i = 0; (i = nextBand.fetch_add(1)) < bands.size();) {
       const Rect& band = bands[i];
-      for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
-        std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
-                    ToPixel(backdrop_.WithAlpha(1)));
+      // What an opaque box hides in the band, such as a screen under another one, is not painted.
+      auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const auto& each) {
+                     return each.second.Intersection(band) == band && Hides(each.first, band);
+                   }).base();
+      if (first == stamps.begin()) {
+        for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
+          std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
+                      ToPixel(backdrop_.WithAlpha(1)));
+        }
+      } else {
+        --first;
       }
-      for (const auto& [stamp, reach] : stamps) {
-        Paint(picture_, reach.Intersection(band), stamp, reach);
+      for (; first != stamps.end(); ++first) {
+        Paint(picture_, first->second.Intersection(band), first->first, first->second);
       }
     }
   };
