@@ -152,12 +152,39 @@ class Sampler {
   /// on: counted from the same start, the same pixel has the same sample.
   void Read(Vec2 start, Vec2 stride, int skip, std::span<Pixel> samples) const {
     const Fixed step = ToFixed(stride);
-    // From the centre of the first pixel, and rounded to the 256ths that mixing works in.
-    Fixed point = ToFixed(start - 0.5f + 0.5f / 256) + step * static_cast<std::int64_t>(skip);
+    Fixed point = FirstPoint(start, step, skip);
     for (Pixel& sample : samples) {
       sample = At(std::clamp(point.x, first_.x, last_.x), std::clamp(point.y, first_.y, last_.y));
       point += step;
     }
+  }
+
+  /// Of the `count` samples that `Read` would give from the same points, the first and the end of
+  /// those that may show anything: the others read only transparent pixels, and are transparent.
+  /// Along a row only; otherwise all of them.
+  std::pair<int, int> InkedSpan(Vec2 start, Vec2 stride, int skip, int count) const {
+    const Fixed step = ToFixed(stride);
+    const Fixed point = FirstPoint(start, step, skip);
+    if (step.y != 0 || step.x <= 0 || count <= 0) return {0, count};
+    const std::int64_t y = std::clamp(point.y, first_.y, last_.y);
+    const Pixel* upper = source_.Row(static_cast<int>(y >> 16));
+    const Pixel* lower = (y >> 8 & 0xFF) > 0 ? upper + source_.width : upper;
+    const auto columnOf = [this](std::int64_t x) { return std::clamp(x, first_.x, last_.x) >> 16; };
+    // Each sample reads its column and the next.
+    const std::int64_t firstRead = columnOf(point.x);
+    const std::int64_t lastSampled = columnOf(point.x + step.x * (count - 1));
+    const std::int64_t lastRead = std::min(lastSampled + 1, last_.x >> 16);
+    std::int64_t inked = firstRead;
+    while (inked <= lastRead && upper[inked] == 0 && lower[inked] == 0) ++inked;
+    if (inked > lastRead) return {0, 0};
+    std::int64_t lastInked = lastRead;
+    while (upper[lastInked] == 0 && lower[lastInked] == 0) --lastInked;
+    const std::int64_t from =
+        inked - 1 <= firstRead ? 0 : ((inked - 1) * 65536 - point.x + step.x - 1) / step.x;
+    const std::int64_t end =
+        lastInked >= lastSampled ? count : ((lastInked + 1) * 65536 - 1 - point.x) / step.x + 1;
+    return {static_cast<int>(std::clamp<std::int64_t>(from, 0, count)),
+            static_cast<int>(std::clamp<std::int64_t>(end, 0, count))};
   }
 
  private:
@@ -165,6 +192,11 @@ class Sampler {
   using Fixed = glm::vec<2, std::int64_t>;
 
   static Fixed ToFixed(Vec2 pixels) { return glm::clamp(pixels, -1e6f, 1e6f) * 65536.0f; }
+
+  /// From the centre of the first pixel, and rounded to the 256ths that mixing works in.
+  static Fixed FirstPoint(Vec2 start, Fixed step, int skip) {
+    return ToFixed(start - 0.5f + 0.5f / 256) + step * static_cast<std::int64_t>(skip);
+  }
 
   Pixel At(std::int64_t x, std::int64_t y) const {
     const unsigned across = x >> 8 & 0xFF;
@@ -208,11 +240,14 @@ void PaintBitmap(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rec
   // One plain loop for each step, which the compiler can vectorise.
   const auto paint = [&](int x, int y, int count, unsigned coverage) {
     const int skip = std::max(0, left - x);
-    if (skip >= count) return;
-    const std::span inks(buffer.data(), count - skip);
-    sampler.Read(stamp.piece.Min() + outline.PointAt(x, y) * density, outline.perColumn() * density,
-                 skip, inks);
-    x += skip;
+    const Vec2 start = stamp.piece.Min() + outline.PointAt(x, y) * density;
+    const Vec2 stride = outline.perColumn() * density;
+    // Transparent pixels, such as the sky around a picture, change nothing.
+    const auto [from, end] = sampler.InkedSpan(start, stride, skip, count - skip);
+    if (from >= end) return;
+    const std::span inks(buffer.data(), end - from);
+    sampler.Read(start, stride, skip + from, inks);
+    x += skip + from;
     if (const Pixel tint = Faded(color, coverage); tint != Faded(kWhite, AlphaOf(tint))) {
       for (Pixel& ink : inks) ink = Tinted(ink, tint);
     } else if (tint != kWhite) {
