@@ -5,7 +5,8 @@ The bare window that the aims count from hands its pixels to the window system, 
 there is; the one on OpenGL is shown beside it. The aims: the first frame within 2 times the bare
 window's, the menu within 40 MB of its memory, a still level selector with every sound switched
 off under 0.2 % of a core, and no screen, still or moving, above 2 % of a core with every sound
-off, each measured side by side with the bare window at rest.
+off, each measured side by side with the bare window at rest and with one that moves a box at 60
+frames a second, the least that any moving screen costs.
 
 The screens are reached by real pointer events from a first launch. The driver rehearses the way
 there, and so says where each button is and what each screen looks like; the window is clicked
@@ -201,6 +202,9 @@ def main(folder):
     # same machine.
     with running(*bare) as (process, _):
         print(f"Every sound off, over {SECONDS_AT_REST} s, the bare window at rest:"
+              f" {share_of_a_core(process, SECONDS_AT_REST):.2%} of a core", flush=True)
+    with running(*bare, "--moving") as (process, _):
+        print(f"  the bare window moving a box at 60 frames a second:"
               f" {share_of_a_core(process, SECONDS_AT_REST):.2%} of a core", flush=True)
     for screen, way in SCREENS:
         with tempfile.TemporaryDirectory() as quiet:
