@@ -162,16 +162,21 @@ TEST_F(RendererTest, TextIsADraftOnlyWhileItsSizeChanges) {
 }
 
 TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
-  AddPicture(16, [](int x, int) { return x < 8 ? 0xFF00FF00 : 0x80800000; });
+  // Shades that change with every pixel show a sample read from the wrong point.
+  AddPicture(16, [](int x, int y) {
+    return x < 8 ? 0xFF000000 | (x * 17) << 16 | (y * 17) << 8 | (x + y) * 8 : 0x80800000;
+  });
   std::mt19937 random(1);
   std::vector<DrawItem> items;
   for (int frame = 0; frame < 200; ++frame) {
     const auto angle = static_cast<float>(random() % 3);
-    const std::array kinds{Item(DrawShape{9, 3}, {41, 30}, angle),
-                           Item(DrawSprite{"test"}, {25, 25}, angle), Line("Йg", 30)};
+    // Opaque boxes hide what lies beneath them, but not in their corners.
+    const std::array kinds{Item(DrawShape{9, 3}, {41, 30}, angle), Item(DrawShape{12}, {90, 70}),
+                           Item(DrawSprite{"test"}, {25, 25}, angle),
+                           Item(DrawSprite{"test"}, {130, 70}, angle), Line("Йg", 30)};
     DrawItem item = kinds[random() % kinds.size()];
     item.transform.origin = Vec2{random() % 2200, random() % 2200} / 10.0f - 20.0f;
-    item.color = Rgb(random()).WithAlpha(0.7f);
+    item.color = Rgb(random()).WithAlpha(random() % 2 ? 0.7f : 1);
     const auto place = items.begin() + static_cast<int>(random() % (items.size() + 1));
     switch (place == items.end() ? 0 : random() % 4) {
       case 0: items.insert(place, item); break;
@@ -182,13 +187,46 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     Draw(items);
     Renderer fresh(assets);
     fresh.Draw({Rgb(0), items}, kScreen);
-    for (std::size_t i = 0; i < fresh.picture().pixels.size(); ++i) {
-      const int difference =
-          static_cast<int>(fresh.picture().pixels[i] & 0xFF) - Blue(i % 200, i / 200);
-      if (std::abs(difference) > 2) FAIL() << "frame " << frame << ", pixel " << i;
+    const auto& pixels = fresh.picture().pixels;
+    const auto differs =
+        std::mismatch(pixels.begin(), pixels.end(), renderer.picture().pixels.begin());
+    if (differs.first != pixels.end()) {
+      FAIL() << "frame " << frame << ", pixel " << differs.first - pixels.begin();
     }
   }
-  EXPECT_TRUE(renderer.Draw({Rgb(0), items}, kScreen).IsEmpty());
+  EXPECT_TRUE(renderer.Draw({Rgb(0), items}, kScreen).empty());
+}
+
+TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutButNotAroundItsCorners) {
+  AddPicture(16, [](int x, int y) { return 0xFF000000 | (x * 17) << 16 | (y * 17) << 8; });
+  DrawItem cover = Item(DrawShape{40}, {180, 180});
+  cover.color = Rgb(0x336699);
+  // Beneath the middle, and where a corner is rounded off, inside the box's bounds.
+  for (const Vec2 centre : {Vec2{100, 100}, Vec2{19, 19}, Vec2{181, 181}}) {
+    std::vector<DrawItem> items{Item(DrawSprite{"test"}, {8, 8}), cover};
+    for (int frame = 0; frame < 4; ++frame) {
+      items[0].transform.origin = centre - 4.0f + Vec2{frame * 0.3f, 0};
+      Draw(items);
+      Renderer fresh(assets);
+      fresh.Draw({Rgb(0), items}, kScreen);
+      EXPECT_TRUE(fresh.picture().pixels == renderer.picture().pixels) << centre.x << ", " << frame;
+    }
+  }
+}
+
+TEST_F(RendererTest, ChangesFarApartArePaintedWithoutWhatLiesBetween) {
+  const auto box = [](Vec2 centre) {
+    DrawItem item = Item(DrawShape{}, {10, 10});
+    item.transform.origin += centre - kScreen / 2.0f;
+    return item;
+  };
+  const DrawItem ground = Item(DrawShape{}, kScreen);
+  Draw({ground, box({20, 20}), box({180, 180})});
+  const std::vector<Rect> painted =
+      renderer.Draw({Rgb(0), {ground, box({20.5f, 20}), box({180, 179.5f})}}, kScreen);
+  ASSERT_EQ(painted.size(), 2U);
+  for (const Rect& rect : painted) EXPECT_LT(rect.width * rect.height, 20 * 20);
+  EXPECT_TRUE(painted[0].Intersection(painted[1]).IsEmpty());
 }
 
 TEST_F(RendererTest, PreparedPicturesAreReadyForTheirFirstFrameAndLookTheSame) {

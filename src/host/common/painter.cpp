@@ -148,15 +148,43 @@ class Sampler {
     last_ = ToFixed(glm::clamp(glm::ceil(piece.Max()) - 1.0f, first, source.Size() - 1.0f));
   }
 
-  /// Fills `samples` from the points `start`, `start + stride` and so on.
-  void Read(Vec2 start, Vec2 stride, std::span<Pixel> samples) const {
+  /// Fills `samples` from the points `start + skip * stride`, `start + (skip + 1) * stride` and so
+  /// on: counted from the same start, the same pixel has the same sample.
+  void Read(Vec2 start, Vec2 stride, int skip, std::span<Pixel> samples) const {
     const Fixed step = ToFixed(stride);
-    // From the centre of the first pixel, and rounded to the 256ths that mixing works in.
-    Fixed point = ToFixed(start - 0.5f + 0.5f / 256);
+    Fixed point = FirstPoint(start, step, skip);
     for (Pixel& sample : samples) {
       sample = At(std::clamp(point.x, first_.x, last_.x), std::clamp(point.y, first_.y, last_.y));
       point += step;
     }
+  }
+
+  /// Of the `count` samples that `Read` would give from the same points, the first and the end of
+  /// those that may show anything: the others read only transparent pixels, and are transparent.
+  /// Along a row only; otherwise all of them.
+  std::pair<int, int> InkedSpan(Vec2 start, Vec2 stride, int skip, int count) const {
+    const Fixed step = ToFixed(stride);
+    const Fixed point = FirstPoint(start, step, skip);
+    if (step.y != 0 || step.x <= 0 || count <= 0) return {0, count};
+    const std::int64_t y = std::clamp(point.y, first_.y, last_.y);
+    const Pixel* upper = source_.Row(static_cast<int>(y >> 16));
+    const Pixel* lower = (y >> 8 & 0xFF) > 0 ? upper + source_.width : upper;
+    const auto columnOf = [this](std::int64_t x) { return std::clamp(x, first_.x, last_.x) >> 16; };
+    // Each sample reads its column and the next.
+    const std::int64_t firstRead = columnOf(point.x);
+    const std::int64_t lastSampled = columnOf(point.x + step.x * (count - 1));
+    const std::int64_t lastRead = std::min(lastSampled + 1, last_.x >> 16);
+    std::int64_t inked = firstRead;
+    while (inked <= lastRead && upper[inked] == 0 && lower[inked] == 0) ++inked;
+    if (inked > lastRead) return {0, 0};
+    std::int64_t lastInked = lastRead;
+    while (upper[lastInked] == 0 && lower[lastInked] == 0) --lastInked;
+    const std::int64_t from =
+        inked - 1 <= firstRead ? 0 : ((inked - 1) * 65536 - point.x + step.x - 1) / step.x;
+    const std::int64_t end =
+        lastInked >= lastSampled ? count : ((lastInked + 1) * 65536 - 1 - point.x) / step.x + 1;
+    return {static_cast<int>(std::clamp<std::int64_t>(from, 0, count)),
+            static_cast<int>(std::clamp<std::int64_t>(end, 0, count))};
   }
 
  private:
@@ -164,6 +192,11 @@ class Sampler {
   using Fixed = glm::vec<2, std::int64_t>;
 
   static Fixed ToFixed(Vec2 pixels) { return glm::clamp(pixels, -1e6f, 1e6f) * 65536.0f; }
+
+  /// From the centre of the first pixel, and rounded to the 256ths that mixing works in.
+  static Fixed FirstPoint(Vec2 start, Fixed step, int skip) {
+    return ToFixed(start - 0.5f + 0.5f / 256) + step * static_cast<std::int64_t>(skip);
+  }
 
   Pixel At(std::int64_t x, std::int64_t y) const {
     const unsigned across = x >> 8 & 0xFF;
@@ -195,30 +228,43 @@ void PaintShape(Bitmap& target, const Rect& clip, Stamp stamp) {
   Outline(stamp).Scan(TouchedPixels(stamp, clip), paint);
 }
 
-void PaintBitmap(Bitmap& target, const Rect& clip, const Stamp& stamp) {
+/// Samples are read along a row from the start of a run, which is where the stamp's part of
+/// `reach` begins or where a scan from there puts it, wherever the clip begins.
+void PaintBitmap(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach) {
   const Outline outline(stamp);
   const Sampler sampler(*stamp.bitmap, stamp.piece);
   const Vec2 density = stamp.piece.Size() / stamp.size;
   const Pixel color = ToPixel(stamp.color);
+  const int left = static_cast<int>(clip.x);
   std::vector<Pixel> buffer(static_cast<std::size_t>(clip.width));
   // One plain loop for each step, which the compiler can vectorise.
   const auto paint = [&](int x, int y, int count, unsigned coverage) {
-    const std::span inks(buffer.data(), count);
-    sampler.Read(stamp.piece.Min() + outline.PointAt(x, y) * density, outline.perColumn() * density,
-                 inks);
+    const int skip = std::max(0, left - x);
+    const Vec2 start = stamp.piece.Min() + outline.PointAt(x, y) * density;
+    const Vec2 stride = outline.perColumn() * density;
+    // Transparent pixels, such as the sky around a picture, change nothing.
+    const auto [from, end] = sampler.InkedSpan(start, stride, skip, count - skip);
+    if (from >= end) return;
+    const std::span inks(buffer.data(), end - from);
+    sampler.Read(start, stride, skip + from, inks);
+    x += skip + from;
     if (const Pixel tint = Faded(color, coverage); tint != Faded(kWhite, AlphaOf(tint))) {
       for (Pixel& ink : inks) ink = Tinted(ink, tint);
     } else if (tint != kWhite) {
       for (Pixel& ink : inks) ink = Faded(ink, AlphaOf(tint));
     }
     Pixel* run = target.Row(y) + x;
-    for (int i = 0; i < count; ++i) run[i] = Over(inks[i], run[i]);
+    for (std::size_t i = 0; i < inks.size(); ++i) run[i] = Over(inks[i], run[i]);
+  };
+  const auto fromStart = [&clip](const Rect& whole) {
+    const Rect rows = whole.Intersection(clip);
+    return rows.IsEmpty() ? rows : Rect::Between({whole.x, rows.y}, rows.Max());
   };
   if (!IsUpright(stamp.transform) || stamp.shape.sweep < 1) {
-    return outline.Scan(TouchedPixels(stamp, clip), paint);
+    return outline.Scan(fromStart(TouchedPixels(stamp, reach)), paint);
   }
   // Hard edges let tiles and slices meet without a seam.
-  const Rect area = Snapped(BoundsOf(stamp)).Intersection(clip);
+  const Rect area = fromStart(Snapped(BoundsOf(stamp)).Intersection(reach));
   if (area.IsEmpty()) return;
   for (int y = static_cast<int>(area.y); y < static_cast<int>(area.Max().y); ++y) {
     paint(static_cast<int>(area.x), y, static_cast<int>(area.width), 255);
@@ -233,9 +279,28 @@ bool IsUpright(const Transform& transform) {
          std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
 }
 
-void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp) {
+bool Hides(const Stamp& stamp, const Rect& area) {
+  const DrawShape& shape = stamp.shape;
+  if (stamp.bitmap || shape.outline > 0 || shape.sweep < 1 || !IsUpright(stamp.transform) ||
+      AlphaOf(ToPixel(stamp.color)) < 255) {
+    return false;
+  }
+  Stamp snapped = stamp;
+  SnapEdges(snapped);
+  const Rect box = BoundsOf(snapped);
+  const auto holds = [&area](Vec2 min, Vec2 max) {
+    return area.x >= min.x && area.y >= min.y && area.Max().x <= max.x && area.Max().y <= max.y;
+  };
+  // A pixel wholly inside the box has its centre half a pixel in at least, and is fully covered.
+  const float radius = std::min(shape.cornerRadius, std::min(stamp.size.x, stamp.size.y) / 2);
+  const Vec2 corner = radius * glm::abs(Vec2{snapped.transform.xAxis.x, snapped.transform.yAxis.y});
+  return holds(box.Min() + Vec2{corner.x, 0}, box.Max() - Vec2{corner.x, 0}) ||
+         holds(box.Min() + Vec2{0, corner.y}, box.Max() - Vec2{0, corner.y});
+}
+
+void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach) {
   if (clip.IsEmpty() || stamp.shape.sweep <= 0) return;
-  stamp.bitmap ? PaintBitmap(target, clip, stamp) : PaintShape(target, clip, stamp);
+  stamp.bitmap ? PaintBitmap(target, clip, stamp, reach) : PaintShape(target, clip, stamp);
 }
 
 }  // namespace recollect

@@ -20,7 +20,14 @@ struct Stamp {
   Rect piece;  ///< In the bitmap's pixels.
 };
 
-/// `clip` is whole pixels inside the target. Threads may paint side by side in different clips.
-void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp);
+/// Whether painting the stamp gives every pixel of `area` its own colour whole, so that nothing
+/// beneath it there need be painted: an opaque, upright box that holds the area clear of its
+/// corners.
+bool Hides(const Stamp& stamp, const Rect& area);
+
+/// `clip` is whole pixels inside the target and inside `reach`, the most that the stamp may touch.
+/// A pixel comes out the same whatever part of `reach` the clip is, so threads may paint side by
+/// side in different clips, and a part painted again matches the whole.
+void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach);
 
 }  // namespace recollect

@@ -16,6 +16,11 @@ constexpr float kSmallestArea = 0.01f;
 constexpr int kBandRows = 64;
 /// About what one core paints in a millisecond or two: a full screen takes several.
 constexpr float kPixelsPerThread = 50'000;
+/// A rectangle of its own costs about as much as painting this many more pixels: each item is
+/// looked at once more, and the window system takes one more piece.
+constexpr float kPixelsWorthARectangle = 4'000;
+/// Beyond this many, changes far apart are painted as one.
+constexpr std::size_t kMostRectangles = 16;
 
 template <class... Values>
 std::size_t HashOf(std::size_t hash, const Values&... values) {
@@ -44,6 +49,29 @@ Rect Union(const Rect& a, const Rect& b) {
   return Rect::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+float AreaOf(const Rect& rect) { return rect.width * rect.height; }
+
+/// Adds `rect` to rectangles that do not overlap, joining it with those that it overlaps or that
+/// lie so close that one rectangle around both is cheaper to paint.
+void Gather(std::vector<Rect>& rects, Rect rect) {
+  if (rect.IsEmpty()) return;
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto other = rects.begin(); other != rects.end(); ++other) {
+      const Rect around = Union(rect, *other);
+      if (other->Intersection(rect).IsEmpty() &&
+          AreaOf(around) > AreaOf(rect) + AreaOf(*other) + kPixelsWorthARectangle) {
+        continue;
+      }
+      rect = around;
+      rects.erase(other);
+      joined = true;
+      break;
+    }
+  }
+  rects.push_back(rect);
+}
+
 bool ShowsAnything(const DrawItem& item) {
   const float area = std::abs(item.transform.Determinant()) * item.size.x * item.size.y;
   return item.color.a > 0 && item.size.x > 0 && area >= kSmallestArea &&
@@ -52,7 +80,7 @@ bool ShowsAnything(const DrawItem& item) {
 
 }  // namespace
 
-Rect Renderer::Draw(const DrawList& list, Vec2 pixelSize) {
+std::vector<Rect> Renderer::Draw(const DrawList& list, Vec2 pixelSize) {
   const bool picturesReplaced = pictureRevision_ != assets_.pictureRevision();
   const bool afresh =
       picturesReplaced || picture_.Size() != pixelSize || backdrop_ != list.backdrop;
@@ -66,10 +94,10 @@ Rect Renderer::Draw(const DrawList& list, Vec2 pixelSize) {
   std::vector<Trace> traces;
   traces.reserve(list.items.size());
   for (const DrawItem& item : list.items) traces.push_back(TraceOf(item));
-  const Rect changed = afresh ? Rect::Between({0, 0}, picture_.Size()) : Difference(traces);
+  std::vector<Rect> changed =
+      afresh ? std::vector{Rect::Between({0, 0}, picture_.Size())} : Difference(traces);
   traces_ = std::move(traces);
-  if (changed.IsEmpty()) return {};
-  Repaint(list, changed);
+  if (!changed.empty()) Repaint(list, changed);
   return changed;
 }
 
@@ -101,19 +129,22 @@ Renderer::Trace Renderer::TraceOf(const DrawItem& item) {
           .draft = text && texts_.IsResizing(*text, item.transform)};
 }
 
-Rect Renderer::Difference(const std::vector<Trace>& traces) const {
+std::vector<Rect> Renderer::Difference(const std::vector<Trace>& traces) const {
   // Pair the items from the end while they agree, and what is left from the start.
   const auto [oldRest, newRest] =
       std::mismatch(traces_.rbegin(), traces_.rend(), traces.rbegin(), traces.rend());
   const std::size_t oldCount = traces_.rend() - oldRest;
   const std::size_t newCount = traces.rend() - newRest;
-  Rect changed;
+  std::vector<Rect> changed;
   for (std::size_t i = 0; i < std::max(oldCount, newCount); ++i) {
     const Trace before = i < oldCount ? traces_[i] : Trace();
     const Trace now = i < newCount ? traces[i] : Trace();
-    if (before != now) changed = Union(changed, Union(before.reach, now.reach));
+    if (before != now) Gather(changed, Union(before.reach, now.reach));
   }
-  return changed;
+  if (changed.size() <= kMostRectangles) return changed;
+  Rect around;
+  for (const Rect& rect : changed) around = Union(around, rect);
+  return {around};
 }
 
 std::optional<Stamp> Renderer::StampOf(const DrawItem& item, bool draft) {
@@ -124,34 +155,56 @@ std::optional<Stamp> Renderer::StampOf(const DrawItem& item, bool draft) {
   return Stamp{item.transform, item.size, item.color, std::get<DrawShape>(item.what)};
 }
 
-void Renderer::Repaint(const DrawList& list, const Rect& area) {
+void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
+  const auto touches = [&areas](const Rect& reach) {
+    return std::any_of(areas.begin(), areas.end(),
+                       [&reach](const Rect& area) { return !reach.Intersection(area).IsEmpty(); });
+  };
   std::vector<const DrawItem*> touched;
   for (std::size_t i = 0; i < traces_.size(); ++i) {
-    if (!traces_[i].reach.Intersection(area).IsEmpty()) touched.push_back(&list.items[i]);
+    if (touches(traces_[i].reach)) touched.push_back(&list.items[i]);
   }
   sprites_.ShrinkAhead(touched);
 
   std::vector<std::pair<Stamp, Rect>> stamps;
   for (std::size_t i = 0; i < traces_.size(); ++i) {
     const Rect& reach = traces_[i].reach;
-    if (reach.Intersection(area).IsEmpty()) continue;
+    if (!touches(reach)) continue;
     if (const auto stamp = StampOf(list.items[i], traces_[i].draft))
       stamps.emplace_back(*stamp, reach);
   }
 
   // A band stays in the processor's cache while it is painted, and threads can share the bands.
-  std::atomic<int> nextRow = static_cast<int>(area.y);
+  std::vector<Rect> bands;
+  float pixels = 0;
+  for (const Rect& area : areas) {
+    pixels += AreaOf(area);
+    for (float top = area.y; top < area.Max().y; top += kBandRows) {
+      bands.push_back(area.Intersection({area.x, top, area.width, kBandRows}));
+    }
+  }
+  std::atomic<std::size_t> nextBand = 0;
   const auto paintBands = [&] {
-    for (int top = 0; (top = nextRow.fetch_add(kBandRows)) < static_cast<int>(area.Max().y);) {
-      const Rect band = area.Intersection({area.x, static_cast<float>(top), area.width, kBandRows});
-      for (int y = top; y < static_cast<int>(band.Max().y); ++y) {
-        std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
-                    ToPixel(backdrop_.WithAlpha(1)));
+    for (std::size_t i = 0; (i = nextBand.fetch_add(1)) < bands.size();) {
+      const Rect& band = bands[i];
+      // What an opaque box hides in the band, such as a screen under another one, is not painted.
+      auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const auto& each) {
+                     return each.second.Intersection(band) == band && Hides(each.first, band);
+                   }).base();
+      if (first == stamps.begin()) {
+        for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
+          std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
+                      ToPixel(backdrop_.WithAlpha(1)));
+        }
+      } else {
+        --first;
       }
-      for (const auto& [stamp, reach] : stamps) Paint(picture_, reach.Intersection(band), stamp);
+      for (; first != stamps.end(); ++first) {
+        Paint(picture_, first->second.Intersection(band), first->first, first->second);
+      }
     }
   };
-  cores_.Run(static_cast<std::size_t>(area.width * area.height / kPixelsPerThread), paintBands);
+  cores_.Run(static_cast<std::size_t>(pixels / kPixelsPerThread), paintBands);
 }
 
 }  // namespace recollect

@@ -1,5 +1,6 @@
 // Turns draw lists into pixels. The window and the headless host share it, so a screenshot is
-// exactly what a player sees. Only the part of the picture that changed is painted again.
+// exactly what a player sees. Only the parts of the picture that changed are painted again, and
+// they come out as a whole picture of the same list would.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +16,8 @@ class Renderer {
  public:
   explicit Renderer(const BundledAssets& assets) : assets_(assets), sprites_(assets, cores_) {}
 
-  /// Returns the pixels of `picture()` that it painted.
-  Rect Draw(const DrawList& list, Vec2 pixelSize);
+  /// Returns the rectangles of `picture()` that it painted, which do not overlap.
+  std::vector<Rect> Draw(const DrawList& list, Vec2 pixelSize);
   const Bitmap& picture() const { return picture_; }
 
   /// Some text was scaled rather than set at its size: drawing the same list again sharpens it.
@@ -41,9 +42,9 @@ class Renderer {
   };
 
   Trace TraceOf(const DrawItem& item);
-  Rect Difference(const std::vector<Trace>& traces) const;
+  std::vector<Rect> Difference(const std::vector<Trace>& traces) const;
   std::optional<Stamp> StampOf(const DrawItem& item, bool draft);
-  void Repaint(const DrawList& list, const Rect& area);
+  void Repaint(const DrawList& list, const std::vector<Rect>& areas);
 
   const BundledAssets& assets_;
   CorePool cores_;

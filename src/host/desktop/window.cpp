@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "host/common/aside.h"
@@ -107,8 +108,8 @@ void SetIcon(SDL_Window* window, Bitmap& icon) {
 }  // namespace
 
 struct Window::Handles {
-  void ShowOnCard(const Bitmap& picture, SDL_Rect area);
-  void ShowInSoftware(const Bitmap& picture, SDL_Rect area);
+  void ShowOnCard(const Bitmap& picture, std::vector<SDL_Rect> areas);
+  void ShowInSoftware(const Bitmap& picture, std::vector<SDL_Rect> areas);
 
   Video video;
   Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
@@ -122,35 +123,41 @@ struct Window::Handles {
   SDL_Surface* surface = nullptr;
 };
 
-void Window::Handles::ShowOnCard(const Bitmap& picture, SDL_Rect area) {
+void Window::Handles::ShowOnCard(const Bitmap& picture, std::vector<SDL_Rect> areas) {
   if (!texture) {
     texture.reset(SDL_CreateTexture(presenter.get(), SDL_PIXELFORMAT_RGB888,
                                     SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
     if (!texture) return LogError("Cannot draw the window: {}", SDL_GetError());
-    area = {0, 0, picture.width, picture.height};
+    areas = {{0, 0, picture.width, picture.height}};
   }
-  SDL_UpdateTexture(texture.get(), &area, picture.Row(area.y) + area.x,
-                    picture.width * static_cast<int>(sizeof(Pixel)));
+  for (const SDL_Rect& area : areas) {
+    SDL_UpdateTexture(texture.get(), &area, picture.Row(area.y) + area.x,
+                      picture.width * static_cast<int>(sizeof(Pixel)));
+  }
   SDL_RenderCopy(presenter.get(), texture.get(), nullptr, nullptr);
   SDL_RenderPresent(presenter.get());
 }
 
-void Window::Handles::ShowInSoftware(const Bitmap& picture, SDL_Rect area) {
+void Window::Handles::ShowInSoftware(const Bitmap& picture, std::vector<SDL_Rect> areas) {
   SDL_Surface* const current = SDL_GetWindowSurface(window.get());
   if (!current) return LogError("Cannot draw the window: {}", SDL_GetError());
   if (std::exchange(surface, current) != current || wholePictureDue) {
-    area = {0, 0, picture.width, picture.height};
+    areas = {{0, 0, picture.width, picture.height}};
   }
   const SDL_Rect shared{0, 0, std::min(picture.width, current->w),
                         std::min(picture.height, current->h)};
-  if (!SDL_IntersectRect(&area, &shared, &area)) return;
-  auto* const target = static_cast<std::uint8_t*>(current->pixels) +
-                       static_cast<std::ptrdiff_t>(area.y) * current->pitch +
-                       static_cast<std::ptrdiff_t>(area.x) * current->format->BytesPerPixel;
-  SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, picture.Row(area.y) + area.x,
-                    picture.width * static_cast<int>(sizeof(Pixel)), current->format->format,
-                    target, current->pitch);
-  SDL_UpdateWindowSurfaceRects(window.get(), &area, 1);
+  std::erase_if(areas,
+                [&shared](SDL_Rect& area) { return !SDL_IntersectRect(&area, &shared, &area); });
+  if (areas.empty()) return;
+  for (const SDL_Rect& area : areas) {
+    auto* const target = static_cast<std::uint8_t*>(current->pixels) +
+                         static_cast<std::ptrdiff_t>(area.y) * current->pitch +
+                         static_cast<std::ptrdiff_t>(area.x) * current->format->BytesPerPixel;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, picture.Row(area.y) + area.x,
+                      picture.width * static_cast<int>(sizeof(Pixel)), current->format->format,
+                      target, current->pitch);
+  }
+  SDL_UpdateWindowSurfaceRects(window.get(), areas.data(), static_cast<int>(areas.size()));
   wholePictureDue = false;
 }
 
@@ -184,17 +191,19 @@ void Window::SetKeepAwake(bool keepAwake) {
 }
 
 void Window::Draw(const DrawList& list) {
-  const Rect changed = renderer_.Draw(list, pixelSize_);
-  const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y),
-                      static_cast<int>(changed.width), static_cast<int>(changed.height)};
+  std::vector<SDL_Rect> areas;
+  for (const Rect& changed : renderer_.Draw(list, pixelSize_)) {
+    areas.push_back({static_cast<int>(changed.x), static_cast<int>(changed.y),
+                     static_cast<int>(changed.width), static_cast<int>(changed.height)});
+  }
   if (!std::exchange(sdl_->shown, true)) {
     if (std::optional<Bitmap> icon = sdl_->icon->get()) SetIcon(sdl_->window.get(), *icon);
     SDL_ShowWindow(sdl_->window.get());
   }
   if (sdl_->presenter) {
-    sdl_->ShowOnCard(renderer_.picture(), area);
+    sdl_->ShowOnCard(renderer_.picture(), std::move(areas));
   } else {
-    sdl_->ShowInSoftware(renderer_.picture(), area);
+    sdl_->ShowInSoftware(renderer_.picture(), std::move(areas));
   }
 }
 
