@@ -19,6 +19,7 @@
 #include "host/desktop/desktop_host.h"
 #include "host/files/data_folder.h"
 #include "host/files/temporary_folder.h"
+#include "host/services/http_fetcher.h"
 #include "host/services/local_clients.h"
 #include "host/services/watchdog.h"
 #include "shell/remote_config_popups_manager.h"
@@ -29,6 +30,7 @@ namespace recollect {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 
@@ -272,6 +274,31 @@ TEST(WatchdogThreadTest, AWatchdogWithoutAThreadWatchesOnceItCanStartAgain) {
   watchdog.Start();
   stall();
   EXPECT_EQ(reports, 1);
+}
+
+TEST(FetcherThreadTest, WithoutAThreadTheMainThreadDoesTheWorkWhileTheFetcherLives) {
+  const CapturedLog log;
+  const RefusedThreads refused(ThreadPurpose::Downloads);
+  HeadlessHost host;
+  std::vector<std::string> heard;
+  const auto ask = [&](HttpFetcher& fetcher) {
+    fetcher.Run([&] { heard.emplace_back("work"); });
+    fetcher.Get({.url = "http://127.0.0.1/"},
+                [&](const HttpResponse& response) { heard.push_back(response.error); });
+  };
+  {
+    HttpFetcher fetcher(host);
+    ask(fetcher);
+    EXPECT_TRUE(heard.empty());
+    host.RunPostedWork();
+    EXPECT_THAT(heard, ElementsAre("work", "No thread for downloads"));
+    // What is still to be done when the fetcher goes would call into the client that owned it.
+    heard.clear();
+    ask(fetcher);
+  }
+  host.RunPostedWork();
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(NamedOnce(log, ThreadPurpose::Downloads));
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ HttpFetcher::~HttpFetcher() {
 
 void HttpFetcher::Get(HttpRequest request, Done done) {
   if (!Serving()) {
-    return host_.Post([done = std::move(done)] { done({.error = "No thread for downloads"}); });
+    return PostWhileAlive([done = std::move(done)] { done({.error = "No thread for downloads"}); });
   }
   Run([this, request = std::move(request), done = std::move(done)] {
     transfers_->Add(request, done);
@@ -202,7 +202,7 @@ void HttpFetcher::Get(HttpRequest request, Done done) {
 }
 
 void HttpFetcher::Run(std::function<void()> work) {
-  if (!Serving()) return host_.Post(std::move(work));
+  if (!Serving()) return PostWhileAlive(std::move(work));
   const std::lock_guard lock(mutex_);
   waiting_.push_back(std::move(work));
   idle_ = false;
@@ -214,6 +214,14 @@ void HttpFetcher::Run(std::function<void()> work) {
   host_.Post([this, end] {
     std::unique_lock waitLock(mutex_);
     becameIdle_.wait_until(waitLock, end, [this] { return idle_; });
+  });
+}
+
+void HttpFetcher::PostWhileAlive(std::function<void()> work) {
+  // As with the thread, what is under way when the fetcher goes is dropped: it would call into
+  // the client that owned the fetcher.
+  host_.Post([alive = std::weak_ptr(alive_), work = std::move(work)] {
+    if (!alive.expired()) work();
   });
 }
 

@@ -51,9 +51,13 @@ class HttpFetcher {
   /// Starts the thread if need be; false where none can be had. It is tried again at each call.
   bool Serving();
   void Serve();
+  /// To the main thread, for a later frame, unless the fetcher is gone by then.
+  void PostWhileAlive(std::function<void()> work);
 
   Host& host_;
   double headStartSeconds_;
+  /// Expires with the fetcher.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   std::unique_ptr<Transfers> transfers_;
 
   std::mutex mutex_;
