@@ -179,6 +179,49 @@ void ChangeScenes(benchmark::State& state) {
   }
 }
 
+/// A way from the menu of a first launch: the buttons pressed in turn; "scroll" scrolls the menu to
+/// its end.
+struct Way {
+  const char* screen;
+  std::vector<const char*> presses;
+};
+
+/// The screens that the window's bench watches, reached the same way.
+const std::vector<Way> kWays = {
+    {"Menu", {}},
+    {"Settings", {"OpenSettings"}},
+    {"GoalChooser", {"PressMainMenuPanel"}},
+    {"DailyGoal", {"PressMainMenuPanel", "PressChoose", "PressMainMenuPanel"}},
+    {"Store", {"scroll", "CrossPromo_Button"}},
+    {"LevelSelector", {"PairsOfCards_Button"}},
+    {"LevelInPlay", {"PairsOfCards_Button", "Level_1_Button", "StartLevel"}},
+};
+
+/// What a screen costs the main thread, painted, over the time that it is watched: the frames run
+/// when the window would run them, and it sleeps in between.
+void WatchScreen(benchmark::State& state, const Way& way) {
+  constexpr double kSecondsToSettle = 4;
+  constexpr double kSecondsWatched = 20;
+  constexpr float kNotchesToTheEnd = 40;
+  App app;
+  app.host().display().output = Output::Pixels;
+  for (const std::string_view press : way.presses) {
+    if (press == "scroll") {
+      app.Scroll(app.host().display().size / 2.0f, kNotchesToTheEnd);
+    } else if (!app.TryTap(press)) {
+      return state.SkipWithError("a button on the way is not there");
+    }
+    app.Step(kSecondsToSettle);
+  }
+  for ([[maybe_unused]] auto each : state) {
+    const int drawnBefore = app.host().display().framesDrawn;
+    const double start = ThreadMilliseconds();
+    app.Rest(kSecondsWatched);
+    state.counters["core_percent"] = (ThreadMilliseconds() - start) / (kSecondsWatched * 10);
+    state.counters["frames_drawn"] = app.host().display().framesDrawn - drawnBefore;
+  }
+}
+
 void Minimised(benchmark::State& state) {
   App app;
   app.host().display().output = Output::Pixels;
@@ -202,6 +245,7 @@ void RegisterAppBenchmarks() {
   for (const MemoryGame& game : GameCatalogue()) {
     add("PaintLastLevel/" + MemberName(game.Game), 1, PaintLastLevel, game);
   }
+  for (const Way& way : kWays) add(std::string("WatchScreen/") + way.screen, 1, WatchScreen, way);
   add("ChangeScenes", 1, ChangeScenes);
   add("Minimised", 600, Minimised);
 }
