@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "host/common/blend.h"
+#include "host/common/painter.h"
 #include "host/common/typeface.h"
 
 namespace recollect {
@@ -210,6 +211,41 @@ TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutButNotAroundItsCorners) {
       Renderer fresh(assets);
       fresh.Draw({Rgb(0), items}, kScreen);
       EXPECT_TRUE(fresh.picture().pixels == renderer.picture().pixels) << centre.x << ", " << frame;
+    }
+  }
+}
+
+TEST(PainterTest, APictureThatKnowsItsInkPaintsAsOneThatIsSearched) {
+  // Blank rows, ink that starts late or ends early, a gap, and ink in only one of two rows.
+  Bitmap searched(12, 10);
+  for (int y = 0; y < searched.height; ++y) {
+    for (int x = 0; x < searched.width; ++x) {
+      const bool inked = y % 4 != 0 && x >= y / 2 && x < 12 - y % 3 && !(x == 6 && y > 5);
+      searched.Row(y)[x] =
+          inked ? Faded(0xFF000000 | (x * 20) << 16 | (y * 25) << 8, 120 + x * 10) : 0;
+    }
+  }
+  Bitmap measured = searched;
+  MeasureInk(measured);
+  ASSERT_EQ(measured.ink.size(), 10U);
+  EXPECT_GT(measured.ink[0].first, measured.ink[0].end);
+  for (const float scale : {0.6f, 1.0f, 2.3f}) {
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{0.3f, 0.7f}, Vec2{-3.6f, 2.45f}}) {
+      Bitmap painted[2] = {Bitmap(40, 40), Bitmap(40, 40)};
+      const Rect reach = Rect::Between({0, 0}, {40, 40});
+      for (int i = 0; i < 2; ++i) {
+        std::fill(painted[i].pixels.begin(), painted[i].pixels.end(), 0xFF204060);
+        const Stamp stamp{.transform = {{scale, 0}, {0, scale}, offset + 5.0f},
+                          .size = {12, 10},
+                          .color = Rgb(0xFFFFFF),
+                          .bitmap = i == 0 ? &searched : &measured,
+                          .piece = Rect::Between({0, 0}, {12, 10})};
+        // Rows painted in pieces start their samples where the whole would.
+        Paint(painted[i], Rect::Between({0, 0}, {40, 17}), stamp, reach);
+        Paint(painted[i], Rect::Between({9, 17}, {40, 40}), stamp, reach);
+        Paint(painted[i], Rect::Between({0, 17}, {9, 40}), stamp, reach);
+      }
+      EXPECT_TRUE(painted[0].pixels == painted[1].pixels) << scale << " at " << offset.x;
     }
   }
 }

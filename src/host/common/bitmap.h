@@ -17,6 +17,13 @@ namespace recollect {
 /// 0xAARRGGBB with premultiplied alpha, so that filtering leaves no dark fringes.
 using Pixel = std::uint32_t;
 
+/// Of a row of a bitmap, the columns from `first` to before `end`: every pixel outside them is
+/// wholly transparent. A row that is transparent throughout has its `first` beyond its `end`.
+struct Ink {
+  int first = 0;
+  int end = 0;
+};
+
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int columns, int rows)
@@ -29,7 +36,13 @@ struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Pixel> pixels;
+  /// Each row's ink, once `MeasureInk` has found it, for as long as the pixels do not change; empty
+  /// before.
+  std::vector<Ink> ink;
 };
+
+/// Fills `ink`: a picture that no longer changes need not be searched for its ink at each paint.
+void MeasureInk(Bitmap& bitmap);
 
 /// Takes over the surface and frees it; nothing when it is null.
 std::optional<Bitmap> BitmapFromSurface(SDL_Surface* surface);

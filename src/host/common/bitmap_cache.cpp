@@ -10,6 +10,8 @@ const Bitmap* BitmapCache::Find(const std::string& key) {
 }
 
 const Bitmap& BitmapCache::Add(const std::string& key, Bitmap bitmap) {
+  // What is kept is painted again and again, and does not change.
+  MeasureInk(bitmap);
   newestFirst_.push_front({key, std::move(bitmap)});
   byKey_[key] = newestFirst_.begin();
   bytes_ += newestFirst_.front().Bytes();

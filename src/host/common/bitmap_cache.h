@@ -24,7 +24,9 @@ class BitmapCache {
 
  private:
   struct Entry {
-    std::size_t Bytes() const { return sizeof(Entry) + bitmap.pixels.size() * sizeof(Pixel); }
+    std::size_t Bytes() const {
+      return sizeof(Entry) + bitmap.pixels.size() * sizeof(Pixel) + bitmap.ink.size() * sizeof(Ink);
+    }
 
     std::string key;
     Bitmap bitmap;

@@ -153,6 +153,7 @@ class Sampler {
   void Read(Vec2 start, Vec2 stride, int skip, std::span<Pixel> samples) const {
     const Fixed step = ToFixed(stride);
     Fixed point = FirstPoint(start, step, skip);
+    if (step.y == 0) return ReadAlongRow(point, step.x, samples);
     for (Pixel& sample : samples) {
       sample = At(std::clamp(point.x, first_.x, last_.x), std::clamp(point.y, first_.y, last_.y));
       point += step;
@@ -167,18 +168,15 @@ class Sampler {
     const Fixed point = FirstPoint(start, step, skip);
     if (step.y != 0 || step.x <= 0 || count <= 0) return {0, count};
     const std::int64_t y = std::clamp(point.y, first_.y, last_.y);
-    const Pixel* upper = source_.Row(static_cast<int>(y >> 16));
-    const Pixel* lower = (y >> 8 & 0xFF) > 0 ? upper + source_.width : upper;
+    const int upperRow = static_cast<int>(y >> 16);
+    const int lowerRow = (y >> 8 & 0xFF) > 0 ? upperRow + 1 : upperRow;
     const auto columnOf = [this](std::int64_t x) { return std::clamp(x, first_.x, last_.x) >> 16; };
     // Each sample reads its column and the next.
     const std::int64_t firstRead = columnOf(point.x);
     const std::int64_t lastSampled = columnOf(point.x + step.x * (count - 1));
     const std::int64_t lastRead = std::min(lastSampled + 1, last_.x >> 16);
-    std::int64_t inked = firstRead;
-    while (inked <= lastRead && upper[inked] == 0 && lower[inked] == 0) ++inked;
-    if (inked > lastRead) return {0, 0};
-    std::int64_t lastInked = lastRead;
-    while (upper[lastInked] == 0 && lower[lastInked] == 0) --lastInked;
+    const auto [inked, lastInked] = InkBetween(upperRow, lowerRow, firstRead, lastRead);
+    if (inked > lastInked) return {0, 0};
     const std::int64_t from =
         inked - 1 <= firstRead ? 0 : ((inked - 1) * 65536 - point.x + step.x - 1) / step.x;
     const std::int64_t end =
@@ -191,11 +189,57 @@ class Sampler {
   /// In 65536ths of a pixel.
   using Fixed = glm::vec<2, std::int64_t>;
 
+  /// Of the columns from `from` to `to` of two rows, the first and the last that may not be
+  /// transparent in either; the first after the last when all are. A bitmap that knows its ink is
+  /// not searched, and the columns that it gives may be transparent themselves.
+  std::pair<std::int64_t, std::int64_t> InkBetween(int upperRow, int lowerRow, std::int64_t from,
+                                                   std::int64_t to) const {
+    if (!source_.ink.empty()) {
+      const Ink& upper = source_.ink[static_cast<std::size_t>(upperRow)];
+      const Ink& lower = source_.ink[static_cast<std::size_t>(lowerRow)];
+      return {std::max<std::int64_t>(from, std::min(upper.first, lower.first)),
+              std::min<std::int64_t>(to, std::max(upper.end, lower.end) - 1)};
+    }
+    const Pixel* upper = source_.Row(upperRow);
+    const Pixel* lower = source_.Row(lowerRow);
+    std::int64_t inked = from;
+    while (inked <= to && upper[inked] == 0 && lower[inked] == 0) ++inked;
+    if (inked > to) return {inked, to};
+    std::int64_t lastInked = to;
+    while (upper[lastInked] == 0 && lower[lastInked] == 0) --lastInked;
+    return {inked, lastInked};
+  }
+
   static Fixed ToFixed(Vec2 pixels) { return glm::clamp(pixels, -1e6f, 1e6f) * 65536.0f; }
 
   /// From the centre of the first pixel, and rounded to the 256ths that mixing works in.
   static Fixed FirstPoint(Vec2 start, Fixed step, int skip) {
     return ToFixed(start - 0.5f + 0.5f / 256) + step * static_cast<std::int64_t>(skip);
+  }
+
+  /// What `At` gives for points along one row, with the rows and the share of the lower one found
+  /// once: most pictures are drawn upright.
+  void ReadAlongRow(Fixed point, std::int64_t step, std::span<Pixel> samples) const {
+    const std::int64_t y = std::clamp(point.y, first_.y, last_.y);
+    const unsigned down = y >> 8 & 0xFF;
+    const Pixel* upper = source_.Row(static_cast<int>(y >> 16));
+    const Pixel* lower = down > 0 ? upper + source_.width : upper;
+    std::int64_t x = point.x;
+    for (Pixel& sample : samples) {
+      const std::int64_t clamped = std::clamp(x, first_.x, last_.x);
+      const unsigned across = clamped >> 8 & 0xFF;
+      const std::int64_t column = clamped >> 16;
+      const std::int64_t next = column + (across > 0 ? 1 : 0);
+      const Pixel first = upper[column];
+      // Within one colour, as most of a picture is, there is nothing to mix.
+      if (first == upper[next] && first == lower[column] && first == lower[next]) {
+        sample = first;
+      } else {
+        const Pixel top = Mixed(first, upper[next], across);
+        sample = down > 0 ? Mixed(top, Mixed(lower[column], lower[next], across), down) : top;
+      }
+      x += step;
+    }
   }
 
   Pixel At(std::int64_t x, std::int64_t y) const {
