@@ -197,12 +197,15 @@ const std::vector<Way> kWays = {
     {"LevelInPlay", {"PairsOfCards_Button", "Level_1_Button", "StartLevel"}},
 };
 
-/// What a screen costs the main thread, painted, over the time that it is watched: the frames run
-/// when the window would run them, and it sleeps in between.
+/// What a screen costs the main thread, painted, over the time that it is watched. The frames run
+/// when the window would run them, a frame's time apart in real time too: between two frames other
+/// work takes the processor's caches, and a frame that finds them cold costs two to four times as
+/// much as one run straight after another.
 void WatchScreen(benchmark::State& state, const Way& way) {
   constexpr double kSecondsToSettle = 4;
-  constexpr double kSecondsWatched = 20;
+  constexpr double kSecondsWatched = 10;
   constexpr float kNotchesToTheEnd = 40;
+  constexpr std::chrono::microseconds kFrameApart{1'000'000 / 60};
   App app;
   app.host().display().output = Output::Pixels;
   for (const std::string_view press : way.presses) {
@@ -213,6 +216,10 @@ void WatchScreen(benchmark::State& state, const Way& way) {
     }
     app.Step(kSecondsToSettle);
   }
+  app.aroundFrame = [&](const auto& runFrame) {
+    std::this_thread::sleep_for(kFrameApart);
+    runFrame();
+  };
   for ([[maybe_unused]] auto each : state) {
     const int drawnBefore = app.host().display().framesDrawn;
     const double start = ThreadMilliseconds();
@@ -220,6 +227,7 @@ void WatchScreen(benchmark::State& state, const Way& way) {
     state.counters["core_percent"] = (ThreadMilliseconds() - start) / (kSecondsWatched * 10);
     state.counters["frames_drawn"] = app.host().display().framesDrawn - drawnBefore;
   }
+  app.aroundFrame = nullptr;
 }
 
 void Minimised(benchmark::State& state) {

@@ -91,15 +91,19 @@ void Simulator::StepFrames(int count) {
     // The window would sleep until then: a frame before it must find nothing to show.
     const double dueAt = engine_->NextDueAt();
     host_->clock().Advance(1.0 / kFramesPerSecond);
-    if (aroundFrame) {
-      aroundFrame([this] { engine_->RunFrame(); });
-    } else {
-      engine_->RunFrame();
-    }
+    RunFrame();
     if (host_->clock().RealSeconds() < dueAt && !engine_->WasWoken() && !engine_->IsIdle()) {
       LogError("The screen changed {:.3f} s before the engine said that anything was due",
                dueAt - host_->clock().RealSeconds());
     }
+  }
+}
+
+void Simulator::RunFrame() {
+  if (aroundFrame) {
+    aroundFrame([this] { engine_->RunFrame(); });
+  } else {
+    engine_->RunFrame();
   }
 }
 
@@ -119,7 +123,7 @@ int Simulator::Rest(double seconds, const RestWatch& watch) {
     host_->clock().Advance(wait);
     left -= wait;
     const Due wokenFor = watch ? engine_->WhatIsDue() : Due{};
-    engine_->RunFrame();
+    RunFrame();
     if (watch && !watch(wokenFor, !engine_->IsIdle())) return frames + 1;
   }
   return frames;

@@ -51,7 +51,7 @@ class Simulator {
   void Step(double seconds);
   /// False when `limitSeconds` passed first.
   [[nodiscard]] bool StepUntil(const std::function<bool()>& done, double limitSeconds = 30);
-  /// When set, is handed each frame to run: a benchmark times it there.
+  /// When set, is handed each frame to run, stepped or at rest: a benchmark times it there.
   std::function<void(const std::function<void()>& runFrame)> aroundFrame;
   /// Moves the date and real time on without running frames.
   void Skip(double seconds) { host_->clock().Advance(seconds); }
@@ -102,6 +102,7 @@ class Simulator {
 
  private:
   void PowerOn();
+  void RunFrame();
   std::optional<Vec2> TapPoint(std::string_view name);
 
   Assembler assemble_;
