@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "theme/pieces.h"
@@ -86,6 +87,18 @@ void CloudAnimation::OnUpdate() {
   if (position.x > _maxDistance) position.x -= 2 * _maxDistance;
   if (position.x < -_maxDistance) position.x += 2 * _maxDistance;
   node().SetPosition(position);
+}
+
+double CloudAnimation::SecondsUntilNextStep() const {
+  const float pixelsPerSecond = _speed * glm::length(node().parent()->ToPixels().xAxis);
+  if (!(pixelsPerSecond > 0)) return kNothingDue;
+  if (node().IsInSight()) return 1 / pixelsPerSecond;
+  const Rect seen = node().PixelRect();
+  const Rect view = Engine::Current().stage().viewport();
+  // On the right it drifts into sight; on the left it drifts away until it comes round.
+  if (seen.x >= view.Max().x) return (seen.x - view.Max().x) / pixelsPerSecond;
+  if (seen.Max().x <= view.x) return (node().position().x + _maxDistance) / _speed;
+  return kNothingDue;  // Beneath a screen: what uncovers it is a change, and a frame.
 }
 
 void AddCloud(Node& sky, Vec2 position, float scale) {

@@ -26,7 +26,8 @@ class Mountains : public Component {
 /// Of `kMountainSize`.
 Mountains& AddMountains(Node& parent);
 
-/// Drifts to the left, and comes in again on the other side.
+/// Drifts to the left, and comes in again on the other side. In sight it asks for a frame when it
+/// has drifted a pixel; out of sight, when it may come into sight.
 class CloudAnimation : public Component {
  public:
   float _minSpeed = 20;
@@ -36,6 +37,8 @@ class CloudAnimation : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  double SecondsUntilNextStep() const override;
+  bool MovesByThePixel() const override { return true; }
 
   float _speed = 0;
 };

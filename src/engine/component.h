@@ -74,6 +74,10 @@ class Component : public Referable {
   /// anyway. A still screen sleeps for as long as every component lets it, so one that only answers
   /// changes must not say 0.
   virtual double SecondsUntilNextStep() const { return 0; }
+  /// Whether the steps move the node a little in every frame, as a slow drift does, while
+  /// `SecondsUntilNextStep` is how long the motion takes to move a pixel on the screen: it needs no
+  /// frame sooner, though a frame that comes sooner for anything else moves it too.
+  virtual bool MovesByThePixel() const { return false; }
 
   void Create();
   /// Reports a change of `IsActive` that has not been reported yet.
@@ -84,6 +88,7 @@ class Component : public Referable {
   bool created_ = false;
   bool reportedActive_ = false;
   bool started_ = false;
+  bool movesByThePixel_ = false;
   bool hearsUpdate_ = true;
   bool hearsFixedUpdate_ = true;
   bool hearsAnimate_ = true;

@@ -23,6 +23,7 @@ std::string Describe(const Due& due) {
     case Step: return "the steps of " + by;
     case Routine: return "a routine of " + by;
     case Tween: return "a tween of " + by;
+    case Motion: return "the motion of " + by;
   }
   return "";
 }

@@ -20,6 +20,8 @@ struct Due {
     Step,      ///< A component's `SecondsUntilNextStep`.
     Routine,
     Tween,
+    /// A slow motion's next pixel: it moves a little in every frame, and needs one only then.
+    Motion,
   };
 
   /// Real seconds from the start of the last frame.

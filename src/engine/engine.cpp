@@ -44,6 +44,7 @@ void Engine::Launch() {
 void Engine::RunFrame() {
   if (hasQuit_) return;
   const std::uint64_t versionBefore = drawnVersion_;
+  const std::uint64_t motionsBefore = stage_.changesByMotions();
   AdvanceTime();
   stage_.FitTo(host_.display().PixelSize());
   if (frame_ == 1) stage_.ReportPause(false);
@@ -65,7 +66,10 @@ void Engine::RunFrame() {
   stage_.LayOut();
 
   idle_ = stage_.version() == versionBefore;
-  quiet_ &= idle_;
+  // A slow motion's own changes are drawn, but ask for no frame before its next pixel.
+  changedBesidesMotions_ =
+      stage_.version() - versionBefore > stage_.changesByMotions() - motionsBefore;
+  quiet_ &= !changedBesidesMotions_;
   drawnVersion_ = stage_.version();
   if (!idle_ && !hostPaused_ && host_.display().WantsFrames()) Draw();
 

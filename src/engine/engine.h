@@ -38,6 +38,9 @@ class Engine {
   void PrepareToShow(Node& node);
   /// The last frame changed nothing that can be seen.
   bool IsIdle() const { return idle_; }
+  /// The last frame changed something besides what slow motions moved, which is always followed
+  /// by another frame: see `Component::MovesByThePixel`.
+  bool ChangedBesidesMotions() const { return changedBesidesMotions_; }
   /// The moment on the host's real clock when a frame will have something to do, unless an event
   /// comes first: at once for the next frame, infinity for never. It counts the waits of routines
   /// and tweens, the clips and the components' steps, and a frame in which anything happened is
@@ -112,6 +115,7 @@ class Engine {
   bool paused_ = false;
   bool focused_ = true;
   bool idle_ = false;
+  bool changedBesidesMotions_ = false;
   bool quiet_ = false;  ///< Nothing at all happened in the last frame.
   bool woken_ = false;
   Due due_;

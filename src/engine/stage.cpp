@@ -45,6 +45,7 @@ void Stage::Settle() {
 
 void Stage::StartComponent(Component& component) {
   component.started_ = true;
+  component.movesByThePixel_ = component.MovesByThePixel();
   updated_.emplace_back(component);
   fixedUpdated_.emplace_back(component);
   animated_.emplace_back(component);
@@ -60,9 +61,13 @@ void Stage::FixedUpdate() {
 void Stage::Animate() { Step(animated_, &Component::OnAnimate, &Component::hearsAnimate_); }
 
 void Stage::Step(Components& components, void (Component::*step)(), bool Component::*hears) {
-  std::erase_if(components, [step, hears](const Ref<Component>& ref) {
+  std::erase_if(components, [this, step, hears](const Ref<Component>& ref) {
     Component* component = ref.Get();
-    if (component && component->reportedActive_) (component->*step)();
+    if (component && component->reportedActive_) {
+      const std::uint64_t before = version_;
+      (component->*step)();
+      if (component->movesByThePixel_) changesByMotions_ += version_ - before;
+    }
     return !component || !(component->*hears);
   });
 }
@@ -87,7 +92,8 @@ Due Stage::NextStepDue() const {
   consider(fixedUpdated_, &Component::hearsFixedUpdate_);
   consider(animated_, &Component::hearsAnimate_);
   if (!first) return {};
-  return {std::max(soonest, 0.0), Due::Kind::Step, first};
+  const Due::Kind kind = first->MovesByThePixel() ? Due::Kind::Motion : Due::Kind::Step;
+  return {std::max(soonest, 0.0), kind, first};
 }
 
 void Stage::LayOut() {

@@ -29,6 +29,8 @@ class Stage {
   /// Counts every change that can be seen, so that unchanged frames are not drawn.
   std::uint64_t version() const { return version_; }
   void MarkChanged() { ++version_; }
+  /// Of those, the ones that the steps of slow motions made: see `Component::MovesByThePixel`.
+  std::uint64_t changesByMotions() const { return changesByMotions_; }
 
   /// Creates and starts the components that are still waiting for it.
   void Settle();
@@ -65,6 +67,7 @@ class Stage {
   Rect viewport_;
   std::uint64_t version_ = 1;
   std::uint64_t laidOutVersion_ = 0;
+  std::uint64_t changesByMotions_ = 0;
   bool hasNewComponents_ = false;
   Components toStart_;
   Components updated_;

@@ -1,6 +1,8 @@
 #include "promotion/effects.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/runtime.h"
 #include "promotion/utilities.h"
@@ -22,8 +24,35 @@ void LocalZoomEffectUI::OnEnable() { startTime_ = GameTime(); }
 void LocalZoomEffectUI::OnUpdate() {
   if (!node().IsInSight()) return;
   const float seconds = GameTime() - startTime_;
-  node().SetScale(1 + m_maxScaleVariation * (std::sin(Utilities::Sec2Rad(seconds, 0.5f)) + 1) / 2);
-  node().SetRotation(m_maxAngle * std::sin(Utilities::Sec2Rad(seconds, 1)));
+  node().SetScale(ScaleAt(seconds));
+  node().SetRotation(DegreesAt(seconds));
+}
+
+float LocalZoomEffectUI::ScaleAt(float seconds) const {
+  return 1 + m_maxScaleVariation * (std::sin(Utilities::Sec2Rad(seconds, 0.5f)) + 1) / 2;
+}
+
+float LocalZoomEffectUI::DegreesAt(float seconds) const {
+  return m_maxAngle * std::sin(Utilities::Sec2Rad(seconds, 1));
+}
+
+double LocalZoomEffectUI::SecondsUntilNextStep() const {
+  // Looked for a frame at a time, over one swell: near its turns the node hardly changes.
+  constexpr double kFrameSeconds = 1.0 / 60;
+  constexpr int kMostFrames = 60;
+  if (!node().IsInSight()) return kNothingDue;
+  // From the middle to a corner, unscaled, in pixels: how far a corner moves as the node swells
+  // by one, or turns by a radian.
+  const float reach =
+      glm::length(node().Size() * glm::length(node().parent()->ToPixels().xAxis)) / 2;
+  const float now = GameTime() - startTime_;
+  for (int frames = 1; frames < kMostFrames; ++frames) {
+    const float then = now + static_cast<float>(frames * kFrameSeconds);
+    const float moved = std::abs(ScaleAt(then) - ScaleAt(now)) * reach +
+                        glm::radians(std::abs(DegreesAt(then) - DegreesAt(now))) * reach;
+    if (moved >= 1) return frames * kFrameSeconds;
+  }
+  return kMostFrames * kFrameSeconds;
 }
 
 void ButtonCloudsEffect::OnFixedUpdate() {

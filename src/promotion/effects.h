@@ -23,7 +23,8 @@ class LocalRotateUI : public Component {
   double SecondsUntilNextStep() const override { return WhileInSight(node()); }
 };
 
-/// Swells and shrinks its node once a second, and can rock it at half that pace.
+/// Swells and shrinks its node once a second, and can rock it at half that pace. In sight it asks
+/// for a frame when a corner has moved a pixel.
 class LocalZoomEffectUI : public Component {
  public:
   explicit LocalZoomEffectUI(float maxScaleVariation = 0.5f, float maxAngle = 0)
@@ -32,7 +33,10 @@ class LocalZoomEffectUI : public Component {
  private:
   void OnEnable() override;
   void OnUpdate() override;
-  double SecondsUntilNextStep() const override { return WhileInSight(node()); }
+  double SecondsUntilNextStep() const override;
+  bool MovesByThePixel() const override { return true; }
+  float ScaleAt(float seconds) const;
+  float DegreesAt(float seconds) const;
 
   float m_maxScaleVariation;
   float m_maxAngle;

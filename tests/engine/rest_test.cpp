@@ -127,6 +127,38 @@ TEST_F(RestTest, ARestNamesWhatWokeEachFrame) {
                                                          EndsWith("Owner (Component)"))));
 }
 
+/// Drifts to the right, and asks for a frame when it has drifted a pixel's worth.
+class Drifter : public Component {
+ public:
+  static constexpr float kUnitsPerSecond = 30;
+  static constexpr double kSecondsPerPixel = 0.1;
+
+ private:
+  void OnUpdate() override {
+    node().SetPosition(node().position() + Vec2{kUnitsPerSecond * DeltaTime(), 0});
+  }
+  double SecondsUntilNextStep() const override { return kSecondsPerPixel; }
+  bool MovesByThePixel() const override { return true; }
+};
+
+TEST_F(RestTest, ASlowMotionWakesTheScreenForItsNextPixelAndKeepsItsSpeed) {
+  Node& cloud = Stage().AddChild("Cloud");
+  cloud.Add<Drifter>();
+  StepFrames(2);
+  const auto drifted = [&, from = cloud.position().x, start = GameTime()] {
+    return cloud.position().x - from - Drifter::kUnitsPerSecond * (GameTime() - start);
+  };
+  EXPECT_NEAR(Rest(3), 3 / Drifter::kSecondsPerPixel, 2);
+  EXPECT_NEAR(drifted(), 0, 1e-3);
+  // Stepped in every frame, as the driver is, it moves in each of them, and none of those frames
+  // counts as one that changed the screen before it was due.
+  StepFrames(6);
+  EXPECT_NEAR(drifted(), 0, 1e-3);
+  // What else changes still has the next frame at once.
+  owner->StartTween().Move(owner->node(), {10, 0}, 1);
+  EXPECT_NEAR(Rest(0.5), 0.5 * kFramesPerSecond, 2);
+}
+
 TEST_F(RestTest, APauseStopsTheWaitsAndInputWakesAtOnce) {
   owner->StartRoutine(MarkAfter(Seconds(2)));
   Pause();

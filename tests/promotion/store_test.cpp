@@ -100,6 +100,27 @@ TEST_F(StoreTest, TheWayBackLeadsToTheStoredSceneOrElseTheMenu) {
   }
 }
 
+TEST_F(StoreTest, TheBadgeSwellsAndShrinksAPixelAtATimeInFewFrames) {
+  OfferFive();
+  EnterStore();
+  Step(1);
+  const Ref<Node> badge = FindNode("Badge");
+  ASSERT_TRUE(badge);
+  std::vector<float> widths{badge->PixelRect().width};
+  constexpr double kSeconds = 3;
+  const int frames = Rest(kSeconds, [&](const Due&, bool) {
+    widths.push_back(badge->PixelRect().width);
+    return true;
+  });
+  EXPECT_LT(frames, kSeconds * 20);  // Not 60 frames a second.
+  const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+  // The whole swell of 14 %, within a pixel at either end.
+  EXPECT_GT(*widest - *narrowest, 0.14f * *narrowest - 2);
+  // Each frame moves a corner by about a pixel: the width changes by two at most.
+  for (std::size_t i = 1; i < widths.size(); ++i)
+    EXPECT_LE(std::abs(widths[i] - widths[i - 1]), 2.5f);
+}
+
 TEST_F(StoreTest, ALandscapeScreenIsUprightForTheVisit) {
   host().display().SetOrientation(ScreenOrientation::LandscapeLeft);
   EnterStore();

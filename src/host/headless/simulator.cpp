@@ -92,7 +92,9 @@ void Simulator::StepFrames(int count) {
     const double dueAt = engine_->NextDueAt();
     host_->clock().Advance(1.0 / kFramesPerSecond);
     RunFrame();
-    if (host_->clock().RealSeconds() < dueAt && !engine_->WasWoken() && !engine_->IsIdle()) {
+    // A slow motion moves in every frame, but the window shows it a pixel at a time.
+    if (host_->clock().RealSeconds() < dueAt && !engine_->WasWoken() &&
+        engine_->ChangedBesidesMotions()) {
       LogError("The screen changed {:.3f} s before the engine said that anything was due",
                dueAt - host_->clock().RealSeconds());
     }
