@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kSmallestOwnMapping = 128 * 1024;
 constexpr int kWaitForEver = -1;
+/// Seconds: a shorter wait leaves the sound device running.
+constexpr double kShortestSpeakerRest = 0.25;
 
 /// Rounded up, so that what is due is due when the wait is over.
 int Milliseconds(double seconds) {
@@ -107,8 +109,10 @@ void DesktopHost::WaitForNextFrame(Engine& engine) {
     std::this_thread::sleep_for(std::chrono::duration<double>(frameDueAt_ - now));
     return;
   }
-  // Nothing moves until then: the speaker rests too, unless a sound is still to end.
-  const double soundEndsAt = now + speaker_.Rest();
+  // Nothing moves until then: the speaker rests too, unless a sound is still to end, or the wait is
+  // only a slow motion's next pixel, since a sound device is not meant to stop and start as often.
+  const double soundEndsAt =
+      dueAt - now < kShortestSpeakerRest ? dueAt : now + speaker_.Rest();
   SetResting(true);
   SDL_WaitEventTimeout(nullptr, Milliseconds(std::min(dueAt, soundEndsAt) - now));
   SetResting(false);
