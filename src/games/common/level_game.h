@@ -147,6 +147,9 @@ class LevelGame : public Component {
   void Prompt(const std::string& textCode, int count);
   /// Shows `PlayTime` on the status line.
   void PrintElapsedTime();
+  /// Until the clock that `PrintElapsedTime` prints shows the next second: for
+  /// `SecondsUntilNextStep`, since between its seconds it has nothing to show.
+  double SecondsUntilTheClockTicks() const;
   /// Shows the dial for that long, with a tick for each second.
   Routine CountDown(float seconds);
 

@@ -1,5 +1,6 @@
 // How a level begins and ends, and what the skeleton does for a game in between.
 #include <algorithm>
+#include <cmath>
 
 #include "ads/ads_manager.h"
 #include "daily/daily_manager.h"
@@ -88,6 +89,14 @@ void LevelGame::Prompt(const std::string& textCode, int count) {
 }
 
 void LevelGame::PrintElapsedTime() { statusLine_->Say(ClockText(static_cast<int>(PlayTime()))); }
+
+double LevelGame::SecondsUntilTheClockTicks() const {
+  // A little early, since the play time is rounded to a float: a frame that found the new second
+  // before it was due would show it a frame late in the window.
+  constexpr double kEarly = 0.001;
+  const double seconds = PlayTime();
+  return std::max(0.0, 1 - (seconds - std::floor(seconds)) - kEarly);
+}
 
 Routine LevelGame::CountDown(float seconds) {
   co_await statusLine_->ShowDial().CountDown(seconds);

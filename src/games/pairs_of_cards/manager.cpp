@@ -142,6 +142,8 @@ void PC_GameManager::OnUpdate() {
   if (ClockShows()) PrintElapsedTime();
 }
 
-double PC_GameManager::SecondsUntilNextStep() const { return ClockShows() ? 0 : kNothingDue; }
+double PC_GameManager::SecondsUntilNextStep() const {
+  return ClockShows() ? SecondsUntilTheClockTicks() : kNothingDue;
+}
 
 }  // namespace recollect

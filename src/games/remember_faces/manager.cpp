@@ -112,6 +112,8 @@ void RF_GameManager::OnUpdate() {
   if (ClockShows()) PrintElapsedTime();
 }
 
-double RF_GameManager::SecondsUntilNextStep() const { return ClockShows() ? 0 : kNothingDue; }
+double RF_GameManager::SecondsUntilNextStep() const {
+  return ClockShows() ? SecondsUntilTheClockTicks() : kNothingDue;
+}
 
 }  // namespace recollect

@@ -121,6 +121,20 @@ TEST_F(PairsTest, TheClockStandsStillWhileTheTutorialIsOpen) {
   EXPECT_EQ(TextOf("StatusText"), "01:15");
 }
 
+TEST_F(PairsTest, TheClockWakesTheScreenOnlyForItsSeconds) {
+  OpenLevel(1);
+  WaitFor("Game/Header/PressTutorialButton");
+  Step(2.5);
+  const auto secondsShown = [this] {
+    const std::string shown = TextOf("StatusText");
+    return std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3));
+  };
+  const int before = secondsShown();
+  // A frame for each second, maybe one just before it, and the one after it; not 60 a second.
+  EXPECT_LE(Rest(10), 10 * 3 + 10);
+  EXPECT_EQ(secondsShown(), before + 10);
+}
+
 TEST_F(PairsTest, TheTutorialIsRefusedBetweenRounds) {
   OpenLevel(1);
   Player player(*this);
