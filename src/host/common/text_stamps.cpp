@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 #include <utility>
 
 #include "host/common/typeface.h"
@@ -42,15 +44,20 @@ TextStamps::TextStamps() : lines_(kCacheBytes) {}
 
 void TextStamps::BeginFrame() {
   lines_.Trim();
-  lastFrame_ = std::exchange(thisFrame_, {});
+  // The lists keep their memory from frame to frame.
+  std::swap(lastFrame_, thisFrame_);
+  thisFrame_.clear();
+  std::sort(lastFrame_.begin(), lastFrame_.end());
 }
 
 bool TextStamps::IsResizing(const DrawText& text, const Transform& transform) {
   const std::size_t line = std::hash<std::string_view>()(text.text);
   const int size = ToSize(EmPixels(text, transform));
-  thisFrame_[line].insert(size);
-  const auto before = lastFrame_.find(line);
-  return before != lastFrame_.end() && !before->second.contains(size);
+  thisFrame_.emplace_back(line, size);
+  const auto first = std::lower_bound(lastFrame_.begin(), lastFrame_.end(),
+                                      std::pair{line, std::numeric_limits<int>::min()});
+  const bool seen = first != lastFrame_.end() && first->first == line;
+  return seen && !std::binary_search(first, lastFrame_.end(), std::pair{line, size});
 }
 
 std::optional<Stamp> TextStamps::StampOf(const DrawItem& item, const DrawText& text,

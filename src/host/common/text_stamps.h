@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <set>
+#include <utility>
+#include <vector>
 
 #include "host/common/bitmap_cache.h"
 #include "host/common/painter.h"
@@ -24,11 +24,13 @@ class TextStamps {
   void DropCache() { lines_.Clear(); }
 
  private:
-  using SizesByLine = std::map<std::size_t, std::set<int>>;
+  /// Each line, by the hash of its text, at each size that a frame had it: sorted once the frame is
+  /// over.
+  using Sizes = std::vector<std::pair<std::size_t, int>>;
 
   BitmapCache lines_;
-  SizesByLine thisFrame_;
-  SizesByLine lastFrame_;
+  Sizes thisFrame_;
+  Sizes lastFrame_;
 };
 
 }  // namespace recollect
