@@ -35,6 +35,11 @@ std::optional<std::size_t> OwnEntry(const std::vector<PlacedNode>& nodes,
   return std::nullopt;
 }
 
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x &&
+         outer.Max().y >= inner.Max().y;
+}
+
 }  // namespace
 
 bool PlacedNode::Draws() const { return graphic && opacity * graphic->color().a > 0; }
@@ -42,13 +47,39 @@ bool PlacedNode::Draws() const { return graphic && opacity * graphic->color().a 
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
   nodes_.clear();
+  ++listings_;
+  cover_ = nullptr;
   const PlacedNode top = Top();
   for (const auto& root : stage_.top().children_) Collect(*root, top);
   const auto isBehind = [](const PlacedNode& a, const PlacedNode& b) { return a.order < b.order; };
+  firstShown_ = cover_ ? coverListed_.through : 0;
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), isBehind)) {
     std::stable_sort(nodes_.begin(), nodes_.end(), isBehind);
+    firstShown_ = FirstShown();
   }
   return nodes_;
+}
+
+std::size_t DrawOrder::FirstShown() const {
+  if (!cover_) return 0;
+  for (std::size_t i = nodes_.size(); i-- > 0;) {
+    if (nodes_[i].node == cover_.Get() && nodes_[i].graphic) return i;
+  }
+  return 0;
+}
+
+bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
+  const Transform& t = placed.toPixels;
+  return placed.graphic && placed.opacity >= 1 && placed.graphic->FillsOpaquely() &&
+         t.xAxis.y == 0 && t.yAxis.x == 0 && Holds(placed.clip, stage_.viewport()) &&
+         Holds(placed.PixelRect(), stage_.viewport());
+}
+
+bool DrawOrder::Hides(const Node& node) const {
+  // Once the box has gone its screen shows again, even before the list is built anew.
+  const Node* cover = cover_.Get();
+  return cover && cover->activeInTree_ && node.listed_.listing == listings_ &&
+         !coverListed_.EndsBefore(node.listed_);
 }
 
 PlacedNode DrawOrder::Top() const {
@@ -91,8 +122,19 @@ bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   const std::size_t index = nodes_.size();
   const bool listed = placed.graphic || placed.target;
   if (listed) nodes_.push_back(placed);
+  node.listed_ = {listings_, placed.order, nodes_.size()};
+  if (listed && CoversCanvas(placed)) {
+    const Node::Listed here{listings_, placed.order, index};
+    if (!cover_ || !here.EndsBefore(coverListed_)) {
+      cover_ = node;
+      coverListed_ = here;
+    }
+  }
   bool drawsBelow = false;
-  for (const auto& child : node.children_) drawsBelow = Collect(*child, placed) || drawsBelow;
+  for (const auto& child : node.children_) {
+    drawsBelow = Collect(*child, placed) || drawsBelow;
+    if (child->active_ && node.listed_.EndsBefore(child->listed_)) node.listed_ = child->listed_;
+  }
   if (listed) nodes_[index].blank = !drawn && !drawsBelow;
   return drawn || drawsBelow;
 }
@@ -146,7 +188,10 @@ PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
 
 void DrawOrder::Paint(DrawList& list) {
   list.items.clear();
-  for (const PlacedNode& placed : Nodes()) {
+  const auto& nodes = Nodes();
+  for (auto each = nodes.begin() + static_cast<std::ptrdiff_t>(firstShown_); each != nodes.end();
+       ++each) {
+    const PlacedNode& placed = *each;
     if (!placed.graphic || placed.opacity <= 0) continue;
     Painter painter(list, placed);
     placed.graphic->Paint(painter);

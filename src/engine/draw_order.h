@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/node.h"
+#include "engine/ref.h"
 #include "platform/display.h"
 
 namespace recollect {
 
 class Graphic;
-class Node;
 class PointerTarget;
 class Stage;
 
@@ -48,7 +49,12 @@ class DrawOrder {
   const std::vector<PlacedNode>& Nodes();
   /// The topmost target under that pixel, or none.
   PointerTarget* HitTest(Vec2 pixel);
+  /// Leaves out what lies wholly beneath the topmost opaque box over the whole canvas, such as the
+  /// menu under a screen opened over it.
   void Paint(DrawList& list);
+  /// All that the node draws lay beneath such a box when the list was last built. That is at most
+  /// a frame late, as the list is built again once something has changed and it is read.
+  bool Hides(const Node& node) const;
   /// The pictures of that part of the tree that are hidden or transparent now, as they would be
   /// drawn if all of it were shown and opaque: to be prepared before they are.
   void PaintHiddenPictures(Node& node, DrawList& list);
@@ -59,6 +65,10 @@ class DrawOrder {
   PlacedNode Place(Node& node, const PlacedNode& parent) const;
   /// Whether anything at or below the node is drawn.
   bool Collect(Node& node, const PlacedNode& parent);
+  /// Paints every pixel of the canvas, whatever lies beneath it.
+  bool CoversCanvas(const PlacedNode& placed) const;
+  /// Where painting starts in the sorted list.
+  std::size_t FirstShown() const;
   /// The target that a press at that pixel would reach through the node at that index, or none.
   PointerTarget* Taker(std::size_t index, Vec2 pixel) const;
   void CollectHiddenPictures(Node& node, const PlacedNode& parent, bool hidden, DrawList& list);
@@ -66,6 +76,12 @@ class DrawOrder {
   Stage& stage_;
   std::vector<PlacedNode> nodes_;
   std::uint64_t version_ = 0;
+  /// Counts the buildings of the list, so that what a node keeps of one is known to be current.
+  std::uint64_t listings_ = 0;
+  /// The topmost box that covers the canvas, and where it was listed.
+  Ref<Node> cover_;
+  Node::Listed coverListed_;
+  std::size_t firstShown_ = 0;
 };
 
 }  // namespace recollect

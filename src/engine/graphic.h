@@ -46,6 +46,8 @@ class Graphic : public Component {
   void SetFillMode(FillMode mode) { Change(fillMode_, mode); }
 
   virtual void Paint(Painter& painter) = 0;
+  /// Paints the whole of its rectangle in an opaque colour, so that nothing beneath shows there.
+  virtual bool FillsOpaquely() const { return false; }
   /// Adds what a player would see of it; false when that is nothing.
   virtual bool Describe(SeenNode& /*seen*/) { return true; }
 

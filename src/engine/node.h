@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,7 +139,8 @@ class Node final : public Referable {
   /// From the node's own space, with (0, 0) at its centre, to pixels from the screen's top left.
   Transform ToPixels() const;
   Rect PixelRect() const;
-  /// Some of its rectangle lies on the canvas. An endless motion rests while none does.
+  /// Some of its rectangle lies on the canvas, and not all that it draws lies beneath an opaque
+  /// screen. An endless motion rests while it is out of sight.
   bool IsInSight() const;
   /// Where this node's centre lies in the space of `other`.
   Vec2 CentreIn(const Node& other) const { return other.ToPixels().Unmap(ToPixels().origin); }
@@ -148,6 +150,21 @@ class Node final : public Referable {
  private:
   friend class Stage;
   friend class DrawOrder;
+
+  /// Where the draw order last listed the end of what the node and its descendants draw.
+  struct Listed {
+    /// Which building of the list it was.
+    std::uint64_t listing = 0;
+    int order = 0;
+    /// How many items were listed, in the order of the tree, up to its end.
+    std::size_t through = 0;
+
+    /// Whether it ends before `other` in the sorted list, which keeps the order of the tree
+    /// within each canvas order.
+    bool EndsBefore(const Listed& other) const {
+      return order < other.order || (order == other.order && through < other.through);
+    }
+  };
 
   explicit Node(std::string name) : name_(std::move(name)) {}
 
@@ -174,6 +191,7 @@ class Node final : public Referable {
   bool takesPointer_ = true;
   bool persistent_ = false;
   bool dying_ = false;
+  Listed listed_;
 
   // The components that every frame asks for; a node has at most one of each.
   Graphic* graphic_ = nullptr;

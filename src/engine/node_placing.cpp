@@ -1,4 +1,5 @@
 // A node's geometry: ways to set its box, and its place on the screen.
+#include "engine/draw_order.h"
 #include "engine/engine.h"
 #include "engine/layout.h"
 #include "engine/node.h"
@@ -109,7 +110,9 @@ Rect Node::PixelRect() const {
 }
 
 bool Node::IsInSight() const {
-  return !PixelRect().Intersection(Engine::Current().stage().viewport()).IsEmpty();
+  Engine& engine = Engine::Current();
+  return !engine.drawOrder().Hides(*this) &&
+         !PixelRect().Intersection(engine.stage().viewport()).IsEmpty();
 }
 
 Node& Node::CentreOnPixel(Vec2 pixel) {

@@ -22,4 +22,8 @@ void Shape::Paint(Painter& painter) {
   painter.Add(area, TintedColor(), DrawShape{radius, outline_, sweep});
 }
 
+bool Shape::FillsOpaquely() const {
+  return TintedColor().a >= 1 && fillAmount() == 1 && cornerRadius_ == 0 && outline_ == 0;
+}
+
 }  // namespace recollect

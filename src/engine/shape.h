@@ -18,6 +18,7 @@ class Shape : public Graphic {
   float outline() const { return outline_; }
 
   void Paint(Painter& painter) override;
+  bool FillsOpaquely() const override;
 
  private:
   float cornerRadius_;

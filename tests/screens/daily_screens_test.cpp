@@ -4,6 +4,7 @@
 #include "daily/daily_store.h"
 #include "daily/goal_texts.h"
 #include "daily/overlays.h"
+#include "host/headless/image_display.h"
 #include "screens/tour.h"
 #include "shell/game_manager.h"
 
@@ -29,7 +30,31 @@ class DailyScreensTest : public Tour {
     Tap(name);
     Step(2);
   }
+
+  /// Whether the daily challenge's arrow on the menu moves within the next second or so.
+  bool ArrowPulses() {
+    const Node& arrow = *FindNode("ClickDailyChallenge/Face/Icon");
+    for (int frame = 0; frame < 1.2 * kFramesPerSecond; ++frame) {
+      StepFrames(1);
+      if (arrow.box().offset.x != 0) return true;
+    }
+    return false;
+  }
 };
+
+TEST_F(DailyScreensTest, TheMenusArrowRestsUnderTheDailyGoalAndPulsesUnderAVeil) {
+  ResumeStreak(DailyGoalType::Time, 0);
+  // Drawn, as in the window.
+  host().display().output = ImageDisplay::Output::Lists;
+  EXPECT_TRUE(ArrowPulses());
+  TapAndSettle("PressMainMenuPanel");
+  EXPECT_FALSE(ArrowPulses());
+  Back();
+  Step(1);
+  EXPECT_TRUE(ArrowPulses());
+  TapAndSettle("OpenSettings");
+  EXPECT_TRUE(ArrowPulses());
+}
 
 TEST_F(DailyScreensTest, TheProgressOfEveryKindOfGoal) {
   for (int i = 0; i < kDailyGoalTypeCount; ++i) {
