@@ -214,6 +214,46 @@ TEST_F(DailyGoalTest, TheBackKeyClosesOneScreenAtATime) {
   EXPECT_TRUE(CanTap("PressMainMenuPanel"));
 }
 
+TEST_F(DailyGoalTest, TheCloudsDriftAtTheirPaceAPixelAtATime) {
+  // Drawn, as the window is: what the screen hides is known from the list of what is drawn.
+  host().display().output = ImageDisplay::Output::Lists;
+  StartGoal(3);
+  TapSettled("PressMainMenuPanel");
+  Node& screen = *FindNode("DailyProgressMenu/Screen");
+  std::vector<Node*> clouds;
+  for (Node* cloud : screen.Children()) {
+    if (cloud->name() == "Cloud" && cloud->IsInSight()) clouds.push_back(cloud);
+  }
+  ASSERT_FALSE(clouds.empty());
+  const auto lefts = [&] {
+    std::vector<float> seen;
+    for (const Node* cloud : clouds) seen.push_back(cloud->PixelRect().x);
+    return seen;
+  };
+  const std::vector<float> first = lefts();
+  std::vector<float> last = first;
+  float longestStep = 0;
+  constexpr double kSeconds = 4;
+  const int frames = Rest(kSeconds, [&](const Due&, bool) {
+    const std::vector<float> now = lefts();
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      longestStep = std::max(longestStep, std::abs(now[i] - last[i]));
+    }
+    last = now;
+    return true;
+  });
+  // Far fewer frames than 60 a second, each of which moves a cloud by about a pixel.
+  EXPECT_LT(frames, kSeconds * 30);
+  EXPECT_LT(longestStep, 1.5f);
+  // At their speed, of 6 to 14 units a second, each in a pixel at a time.
+  const float pixelsPerUnit = screen.PixelRect().width / screen.Size().x;
+  for (std::size_t i = 0; i < clouds.size(); ++i) {
+    const float speed = (first[i] - last[i]) / pixelsPerUnit / static_cast<float>(kSeconds);
+    EXPECT_GE(speed, 5.9f) << i;
+    EXPECT_LE(speed, 14.1f) << i;
+  }
+}
+
 TEST_F(DailyGoalTest, TheBarCountsInTheGoalsOwnUnit) {
   StartGoal(3, Time);
   Prefs().SetInt(GetDailyProgressKeyFromDateTime(Today()), 40);
