@@ -111,8 +111,7 @@ void DesktopHost::WaitForNextFrame(Engine& engine) {
   }
   // Nothing moves until then: the speaker rests too, unless a sound is still to end, or the wait is
   // only a slow motion's next pixel, since a sound device is not meant to stop and start as often.
-  const double soundEndsAt =
-      dueAt - now < kShortestSpeakerRest ? dueAt : now + speaker_.Rest();
+  const double soundEndsAt = dueAt - now < kShortestSpeakerRest ? dueAt : now + speaker_.Rest();
   SetResting(true);
   SDL_WaitEventTimeout(nullptr, Milliseconds(std::min(dueAt, soundEndsAt) - now));
   SetResting(false);
