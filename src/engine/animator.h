@@ -35,7 +35,9 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
   void OnAnimate() override;
-  double SecondsUntilNextStep() const override { return playing_ ? 0 : kNothingDue; }
+  /// A clip that only moves asks for a frame when something has moved a pixel, or for its end.
+  double SecondsUntilNextStep() const override;
+  bool MovesByThePixel() const override { return playing_ && current_->OnlyMoves(); }
   /// False when an event stopped or replaced the clip.
   bool PlayUpTo(float time);
 

@@ -1,6 +1,9 @@
 #include "engine/clip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/grid_layout.h"
 #include "engine/log.h"
@@ -75,6 +78,40 @@ float Clip::Length() const {
   float length = std::max(minLength_, events_.empty() ? 0 : events_.back().time);
   for (const Track& track : tracks_) length = std::max(length, track.keys.back().time);
   return length;
+}
+
+bool Clip::OnlyMoves() const {
+  const auto moves = [](const Track& track) {
+    using enum Property;
+    switch (track.property) {
+      case Opacity:
+      case Active:
+      case SpacingX:
+      case SpacingY: return false;
+      default: return true;
+    }
+  };
+  return events_.empty() && std::all_of(tracks_.begin(), tracks_.end(), moves);
+}
+
+float Clip::PixelsMoved(Node& root, float from, float to) const {
+  float moved = 0;
+  for (const Track& track : tracks_) {
+    const Node* node = root.Find(track.path);
+    if (!node || !node->parent()) continue;
+    const float pixelsPerUnit = glm::length(node->parent()->ToPixels().xAxis);
+    const float diagonal = glm::length(node->Size()) * pixelsPerUnit;
+    const float change =
+        std::abs(ValueAt(track.keys, to, false) - ValueAt(track.keys, from, false));
+    switch (track.property) {
+      case Property::Scale:
+      case Property::ScaleX:
+      case Property::ScaleY: moved += change * diagonal; break;
+      case Property::Rotation: moved += glm::radians(change) * diagonal; break;
+      default: moved += change * pixelsPerUnit;
+    }
+  }
+  return moved;
 }
 
 void Clip::Sample(Node& root, float time) const {

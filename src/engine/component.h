@@ -88,7 +88,6 @@ class Component : public Referable {
   bool created_ = false;
   bool reportedActive_ = false;
   bool started_ = false;
-  bool movesByThePixel_ = false;
   bool hearsUpdate_ = true;
   bool hearsFixedUpdate_ = true;
   bool hearsAnimate_ = true;

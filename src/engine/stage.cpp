@@ -45,7 +45,6 @@ void Stage::Settle() {
 
 void Stage::StartComponent(Component& component) {
   component.started_ = true;
-  component.movesByThePixel_ = component.MovesByThePixel();
   updated_.emplace_back(component);
   fixedUpdated_.emplace_back(component);
   animated_.emplace_back(component);
@@ -65,8 +64,9 @@ void Stage::Step(Components& components, void (Component::*step)(), bool Compone
     Component* component = ref.Get();
     if (component && component->reportedActive_) {
       const std::uint64_t before = version_;
+      const bool moves = component->MovesByThePixel();
       (component->*step)();
-      if (component->movesByThePixel_) changesByMotions_ += version_ - before;
+      if (moves) changesByMotions_ += version_ - before;
     }
     return !component || !(component->*hears);
   });

@@ -1,5 +1,7 @@
 // A still screen sleeps: the engine asks for no frame before the next thing that is due, and each
 // kind of wait still ends on time, in game time as well as in real time.
+#include <glm/geometric.hpp>
+
 #include "engine/animator.h"
 #include "engine/scroll_view.h"
 #include "support/harness.h"
@@ -157,6 +159,30 @@ TEST_F(RestTest, ASlowMotionWakesTheScreenForItsNextPixelAndKeepsItsSpeed) {
   // What else changes still has the next frame at once.
   owner->StartTween().Move(owner->node(), {10, 0}, 1);
   EXPECT_NEAR(Rest(0.5), 0.5 * kFramesPerSecond, 2);
+}
+
+TEST_F(RestTest, AClipThatOnlyMovesAsksForAFrameAPixelAtATime) {
+  Node& box = Stage().AddChild("Box").Centre({10, 10});
+  Animator& animator = box.Add<Animator>();
+  animator.AddClip("Slide").Curve("", Property::OffsetX, {{0, 0}, {2, 20}});
+  animator.AddClip("Fade").Curve("", Property::Opacity, {{0, 0}, {2, 1}});
+  StepFrames(2);
+  const float pixels = 20 * glm::length(box.parent()->ToPixels().xAxis);
+  ASSERT_LT(pixels, 60);  // Fewer pixels than frames, or this shows nothing.
+  animator.Play("Slide");
+  float last = box.PixelRect().x;
+  float longestStep = 0;
+  const int frames = Rest(2.5, [&](const Due&, bool) {
+    longestStep = std::max(longestStep, std::abs(box.PixelRect().x - last));
+    last = box.PixelRect().x;
+    return true;
+  });
+  EXPECT_LE(frames, pixels + 4);
+  EXPECT_LT(longestStep, 1.5f);
+  EXPECT_FLOAT_EQ(box.box().offset.x, 20);
+  // A fade is not measured in pixels: it has every frame.
+  animator.Play("Fade");
+  EXPECT_NEAR(Rest(1), kFramesPerSecond, 2);
 }
 
 TEST_F(RestTest, APauseStopsTheWaitsAndInputWakesAtOnce) {
