@@ -39,16 +39,12 @@ void Animator::Stop() {
 }
 
 double Animator::SecondsUntilNextStep() const {
-  // Looked for a frame at a time.
-  constexpr double kFrameSeconds = 1.0 / 60;
   if (!playing_) return kNothingDue;
   if (!current_->OnlyMoves()) return 0;
-  const float length = current_->Length();
-  for (int frames = 1;; ++frames) {
-    const double seconds = frames * kFrameSeconds;
-    const float then = time_ + static_cast<float>(seconds);
-    if (then >= length || current_->PixelsMoved(node(), time_, then) >= 1) return seconds;
-  }
+  const auto moved = [this](double seconds) {
+    return current_->PixelsMoved(node(), time_, time_ + static_cast<float>(seconds));
+  };
+  return SecondsUntilAPixel(moved, current_->Length() - time_);
 }
 
 Routine Animator::Finished() {

@@ -5,6 +5,14 @@
 
 namespace recollect {
 
+double SecondsUntilAPixel(const std::function<float(double seconds)>& pixelsMoved, double longest) {
+  constexpr double kFrameSeconds = 1.0 / 60;
+  for (int frames = 1;; ++frames) {
+    const double seconds = frames * kFrameSeconds;
+    if (seconds >= longest || pixelsMoved(seconds) >= 1) return seconds;
+  }
+}
+
 void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   ReportActivity();

@@ -17,6 +17,11 @@ class Node;
 /// What `Component::SecondsUntilNextStep` says while a component waits for a change.
 inline constexpr double kNothingDue = std::numeric_limits<double>::infinity();
 
+/// For the `SecondsUntilNextStep` of a component that `MovesByThePixel`: seconds from the last
+/// frame, looked for a 60th of a second at a time and `longest` at most, until `pixelsMoved`, how
+/// far the motion will have moved on the screen after that many seconds, comes to a pixel.
+double SecondsUntilAPixel(const std::function<float(double seconds)>& pixelsMoved, double longest);
+
 /// Who is offered a back-key press first.
 enum class BackLayer : std::uint8_t { System, Popup, Overlay, Scene };
 

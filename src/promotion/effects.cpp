@@ -37,22 +37,20 @@ float LocalZoomEffectUI::DegreesAt(float seconds) const {
 }
 
 double LocalZoomEffectUI::SecondsUntilNextStep() const {
-  // Looked for a frame at a time, over one swell: near its turns the node hardly changes.
-  constexpr double kFrameSeconds = 1.0 / 60;
-  constexpr int kMostFrames = 60;
+  // Over one swell at most: near its turns the node hardly changes.
+  constexpr double kSwellSeconds = 1;
   if (!node().IsInSight()) return kNothingDue;
   // From the middle to a corner, unscaled, in pixels: how far a corner moves as the node swells
   // by one, or turns by a radian.
   const float reach =
       glm::length(node().Size() * glm::length(node().parent()->ToPixels().xAxis)) / 2;
   const float now = GameTime() - startTime_;
-  for (int frames = 1; frames < kMostFrames; ++frames) {
-    const float then = now + static_cast<float>(frames * kFrameSeconds);
-    const float moved = std::abs(ScaleAt(then) - ScaleAt(now)) * reach +
-                        glm::radians(std::abs(DegreesAt(then) - DegreesAt(now))) * reach;
-    if (moved >= 1) return frames * kFrameSeconds;
-  }
-  return kMostFrames * kFrameSeconds;
+  const auto moved = [&](double seconds) {
+    const float then = now + static_cast<float>(seconds);
+    return std::abs(ScaleAt(then) - ScaleAt(now)) * reach +
+           glm::radians(std::abs(DegreesAt(then) - DegreesAt(now))) * reach;
+  };
+  return SecondsUntilAPixel(moved, kSwellSeconds);
 }
 
 void ButtonCloudsEffect::OnFixedUpdate() {
