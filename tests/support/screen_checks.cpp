@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "engine/draw_order.h"
 #include "engine/graphic.h"
+#include "engine/pointer_target.h"
 #include "engine/runtime.h"
 #include "engine/scroll_view.h"
 #include "engine/shape.h"
@@ -259,6 +261,41 @@ void ScreenInspector::Shoot(const std::string& name) {
   if (folder && !app_.Shot(fmt::format("{}/{}.png", folder, name))) {
     faults_.insert(fmt::format("{} cannot be written to", folder));
   }
+  if (const char* presses = std::getenv("RECOLLECT_PRESSES")) {
+    const std::string path = fmt::format("{}/{}.txt", presses, name);
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+      faults_.insert(fmt::format("{} cannot be written to", presses));
+      return;
+    }
+    std::fputs(PressTable(app_).c_str(), file);
+    std::fclose(file);
+  }
+}
+
+std::string PressTable(Simulator& app) {
+  constexpr int kStep = 6;
+  DrawOrder& order = app.engine().drawOrder();
+  const Rect viewport = app.engine().stage().viewport();
+  std::string table;
+  for (int y = kStep / 2; y < static_cast<int>(viewport.height); y += kStep) {
+    std::string previous;
+    int from = 0;
+    const auto close = [&](int x) {
+      if (!previous.empty()) table += fmt::format("{} {}-{} {}\n", y, from, x - kStep, previous);
+    };
+    for (int x = kStep / 2; x < static_cast<int>(viewport.width); x += kStep) {
+      const PointerTarget* hit = order.HitTest({static_cast<float>(x), static_cast<float>(y)});
+      std::string taker = hit ? hit->node().Path() : "";
+      if (taker != previous) {
+        close(x);
+        previous = std::move(taker);
+        from = x;
+      }
+    }
+    close(static_cast<int>(viewport.width) + kStep / 2);
+  }
+  return table;
 }
 
 }  // namespace recollect

@@ -27,6 +27,11 @@ inline constexpr std::array<Vec2, 3> kScreenSizes{{{414, 900}, {450, 800}, {600,
 /// nothing.
 std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene);
 
+/// Which target a press at each point of a grid over the screen would reach, row by row: "y from-to
+/// path" for each run of points with the same taker. With RECOLLECT_PRESSES set to a folder, every
+/// shot writes one beside its picture, so that two builds can be held to the same presses.
+std::string PressTable(Simulator& app);
+
 /// Looks at screen after screen, and keeps one line for each thing that is wrong.
 class ScreenInspector {
  public:
@@ -42,7 +47,8 @@ class ScreenInspector {
   void Look();
   /// Looks twice, a frame apart, and shoots.
   void Inspect(const std::string& name);
-  /// With RECOLLECT_SHOTS set to a folder, writes `<name>.png` there.
+  /// With RECOLLECT_SHOTS set to a folder, writes `<name>.png` there, and with RECOLLECT_PRESSES
+  /// set, `<name>.txt`, its table of presses.
   void Shoot(const std::string& name);
 
   const std::set<std::string>& faults() const { return faults_; }
