@@ -257,12 +257,18 @@ TEST_F(RendererTest, ChangesFarApartArePaintedWithoutWhatLiesBetween) {
     return item;
   };
   const DrawItem ground = Item(DrawShape{}, kScreen);
-  Draw({ground, box({20, 20}), box({180, 180})});
-  const std::vector<Rect> painted =
-      renderer.Draw({Rgb(0), {ground, box({20.5f, 20}), box({180, 179.5f})}}, kScreen);
-  ASSERT_EQ(painted.size(), 2U);
-  for (const Rect& rect : painted) EXPECT_LT(rect.width * rect.height, 20 * 20);
-  EXPECT_TRUE(painted[0].Intersection(painted[1]).IsEmpty());
+  // Two boxes that move a little, and one that jumps from one corner to the other.
+  const std::pair<std::vector<DrawItem>, std::vector<DrawItem>> frames[] = {
+      {{ground, box({20, 20}), box({180, 180})}, {ground, box({20.5f, 20}), box({180, 179.5f})}},
+      {{ground, box({20, 20})}, {ground, box({180, 180})}},
+  };
+  for (const auto& [before, after] : frames) {
+    Draw(before);
+    const std::vector<Rect> painted = renderer.Draw({Rgb(0), after}, kScreen);
+    ASSERT_EQ(painted.size(), 2U);
+    for (const Rect& rect : painted) EXPECT_LT(rect.width * rect.height, 20 * 20);
+    EXPECT_TRUE(painted[0].Intersection(painted[1]).IsEmpty());
+  }
 }
 
 TEST_F(RendererTest, PreparedPicturesAreReadyForTheirFirstFrameAndLookTheSame) {

@@ -139,7 +139,11 @@ std::vector<Rect> Renderer::Difference(const std::vector<Trace>& traces) const {
   for (std::size_t i = 0; i < std::max(oldCount, newCount); ++i) {
     const Trace before = i < oldCount ? traces_[i] : Trace();
     const Trace now = i < newCount ? traces[i] : Trace();
-    if (before != now) Gather(changed, Union(before.reach, now.reach));
+    if (before == now) continue;
+    // Apart: a piece that jumps across the screen leaves all that lies between unchanged, and
+    // the two join only where that is cheaper to paint.
+    Gather(changed, before.reach);
+    Gather(changed, now.reach);
   }
   if (changed.size() <= kMostRectangles) return changed;
   Rect around;
