@@ -146,11 +146,7 @@ void MeasureInk(Bitmap& bitmap) {
   bitmap.ink.resize(static_cast<std::size_t>(bitmap.height));
   for (int y = 0; y < bitmap.height; ++y) {
     const Pixel* row = bitmap.Row(y);
-    int first = 0;
-    while (first < bitmap.width && row[first] == 0) ++first;
-    int end = bitmap.width;
-    while (end > 0 && row[end - 1] == 0) --end;
-    bitmap.ink[static_cast<std::size_t>(y)] = {first, end};
+    bitmap.ink[static_cast<std::size_t>(y)] = FindInk(row, row, 0, bitmap.width);
   }
 }
 

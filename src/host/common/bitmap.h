@@ -41,6 +41,16 @@ struct Bitmap {
   std::vector<Ink> ink;
 };
 
+/// Of the columns from `from` to before `end` in two rows, or in one given twice, those from the
+/// first to the last that are not transparent in both; a `first` beyond the `end` where all are.
+inline Ink FindInk(const Pixel* upper, const Pixel* lower, int from, int end) {
+  int first = from;
+  while (first < end && upper[first] == 0 && lower[first] == 0) ++first;
+  if (first >= end) return {end, from};
+  while (upper[end - 1] == 0 && lower[end - 1] == 0) --end;
+  return {first, end};
+}
+
 /// Fills `ink`: a picture that no longer changes need not be searched for its ink at each paint.
 void MeasureInk(Bitmap& bitmap);
 

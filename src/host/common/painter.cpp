@@ -200,14 +200,9 @@ class Sampler {
       return {std::max<std::int64_t>(from, std::min(upper.first, lower.first)),
               std::min<std::int64_t>(to, std::max(upper.end, lower.end) - 1)};
     }
-    const Pixel* upper = source_.Row(upperRow);
-    const Pixel* lower = source_.Row(lowerRow);
-    std::int64_t inked = from;
-    while (inked <= to && upper[inked] == 0 && lower[inked] == 0) ++inked;
-    if (inked > to) return {inked, to};
-    std::int64_t lastInked = to;
-    while (upper[lastInked] == 0 && lower[lastInked] == 0) --lastInked;
-    return {inked, lastInked};
+    const Ink found = FindInk(source_.Row(upperRow), source_.Row(lowerRow), static_cast<int>(from),
+                              static_cast<int>(to) + 1);
+    return {found.first, found.end - 1};
   }
 
   static Fixed ToFixed(Vec2 pixels) { return glm::clamp(pixels, -1e6f, 1e6f) * 65536.0f; }
@@ -217,40 +212,43 @@ class Sampler {
     return ToFixed(start - 0.5f + 0.5f / 256) + step * static_cast<std::int64_t>(skip);
   }
 
-  /// What `At` gives for points along one row, with the rows and the share of the lower one found
-  /// once: most pictures are drawn upright.
-  void ReadAlongRow(Fixed point, std::int64_t step, std::span<Pixel> samples) const {
-    const std::int64_t y = std::clamp(point.y, first_.y, last_.y);
-    const unsigned down = y >> 8 & 0xFF;
-    const Pixel* upper = source_.Row(static_cast<int>(y >> 16));
-    const Pixel* lower = down > 0 ? upper + source_.width : upper;
-    std::int64_t x = point.x;
-    for (Pixel& sample : samples) {
-      const std::int64_t clamped = std::clamp(x, first_.x, last_.x);
-      const unsigned across = clamped >> 8 & 0xFF;
-      const std::int64_t column = clamped >> 16;
+  /// The two rows that a point at height `y` lies between, and its share of the lower one.
+  struct Rows {
+    const Pixel* upper;
+    const Pixel* lower;
+    unsigned down;
+
+    /// The mix of the four pixels around the point at `x` between the rows.
+    Pixel At(std::int64_t x) const {
+      const unsigned across = x >> 8 & 0xFF;
+      const std::int64_t column = x >> 16;
       const std::int64_t next = column + (across > 0 ? 1 : 0);
       const Pixel first = upper[column];
       // Within one colour, as most of a picture is, there is nothing to mix.
-      if (first == upper[next] && first == lower[column] && first == lower[next]) {
-        sample = first;
-      } else {
-        const Pixel top = Mixed(first, upper[next], across);
-        sample = down > 0 ? Mixed(top, Mixed(lower[column], lower[next], across), down) : top;
-      }
+      if (first == upper[next] && first == lower[column] && first == lower[next]) return first;
+      const Pixel top = Mixed(first, upper[next], across);
+      return down > 0 ? Mixed(top, Mixed(lower[column], lower[next], across), down) : top;
+    }
+  };
+
+  Rows RowsAt(std::int64_t y) const {
+    const unsigned down = y >> 8 & 0xFF;
+    const Pixel* upper = source_.Row(static_cast<int>(y >> 16));
+    return {upper, down > 0 ? upper + source_.width : upper, down};
+  }
+
+  /// What `At` gives for points along one row, with the rows found once: most pictures are drawn
+  /// upright.
+  void ReadAlongRow(Fixed point, std::int64_t step, std::span<Pixel> samples) const {
+    const Rows rows = RowsAt(std::clamp(point.y, first_.y, last_.y));
+    std::int64_t x = point.x;
+    for (Pixel& sample : samples) {
+      sample = rows.At(std::clamp(x, first_.x, last_.x));
       x += step;
     }
   }
 
-  Pixel At(std::int64_t x, std::int64_t y) const {
-    const unsigned across = x >> 8 & 0xFF;
-    const unsigned down = y >> 8 & 0xFF;
-    const Pixel* upper = source_.Row(static_cast<int>(y >> 16)) + (x >> 16);
-    const Pixel* lower = down > 0 ? upper + source_.width : upper;
-    const int next = across > 0 ? 1 : 0;
-    if (upper[0] == upper[next] && upper[0] == lower[0] && upper[0] == lower[next]) return *upper;
-    return Mixed(Mixed(upper[0], upper[next], across), Mixed(lower[0], lower[next], across), down);
-  }
+  Pixel At(std::int64_t x, std::int64_t y) const { return RowsAt(y).At(x); }
 
   const Bitmap& source_;
   Fixed first_;
