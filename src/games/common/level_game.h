@@ -135,6 +135,9 @@ class LevelGame : public Component {
   virtual void OnPanelShown() {}
   /// Asked once the score is recorded.
   virtual bool Won() const { return IsWon(score_); }
+  /// Whether the status line shows the clock of the level, which the skeleton then keeps showing
+  /// `PlayTime`.
+  virtual bool ClockShows() const { return false; }
   virtual std::string EndTextCode() const;
 
   // What the skeleton does for a game.
@@ -147,9 +150,6 @@ class LevelGame : public Component {
   void Prompt(const std::string& textCode, int count);
   /// Shows `PlayTime` on the status line.
   void PrintElapsedTime();
-  /// Until the clock that `PrintElapsedTime` prints shows the next second: for
-  /// `SecondsUntilNextStep`, since between its seconds it has nothing to show.
-  double SecondsUntilTheClockTicks() const;
   /// Shows the dial for that long, with a tick for each second.
   Routine CountDown(float seconds);
 
@@ -194,6 +194,12 @@ class LevelGame : public Component {
 
   void OnCreate() override;
   void OnDestroy() override;
+  /// While `ClockShows`, the clock.
+  void OnUpdate() override;
+  double SecondsUntilNextStep() const override;
+  /// Until the clock that `PrintElapsedTime` prints shows the next second, since between its
+  /// seconds it has nothing to show.
+  double SecondsUntilTheClockTicks() const;
   void Initialize(bool fromFade);
   bool PressBackKey();
   /// Navigation is taken only in its own layer, and never during a fade.

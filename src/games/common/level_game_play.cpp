@@ -90,6 +90,14 @@ void LevelGame::Prompt(const std::string& textCode, int count) {
 
 void LevelGame::PrintElapsedTime() { statusLine_->Say(ClockText(static_cast<int>(PlayTime()))); }
 
+void LevelGame::OnUpdate() {
+  if (ClockShows()) PrintElapsedTime();
+}
+
+double LevelGame::SecondsUntilNextStep() const {
+  return ClockShows() ? SecondsUntilTheClockTicks() : kNothingDue;
+}
+
 double LevelGame::SecondsUntilTheClockTicks() const {
   // A little early, since the play time is rounded to a float: a frame that found the new second
   // before it was due would show it a frame late in the window.

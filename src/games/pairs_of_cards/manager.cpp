@@ -138,12 +138,4 @@ void PC_GameManager::BoardCleared() {
   GoToNextRound(true);
 }
 
-void PC_GameManager::OnUpdate() {
-  if (ClockShows()) PrintElapsedTime();
-}
-
-double PC_GameManager::SecondsUntilNextStep() const {
-  return ClockShows() ? SecondsUntilTheClockTicks() : kNothingDue;
-}
-
 }  // namespace recollect

@@ -28,9 +28,7 @@ class PC_GameManager : public LevelGameOf<PC_Level, PC_InGameStatus> {
   void InitGame() override;
   void StartRound() override;
   void OnScreenResized() override { LayOutBoard(); }
-  void OnUpdate() override;
-  double SecondsUntilNextStep() const override;
-  bool ClockShows() const { return clockRuns_ && activeLayer_ == Layer::Game; }
+  bool ClockShows() const override { return clockRuns_ && activeLayer_ == Layer::Game; }
 
   void FillSpriteLists();
   void PopulatePanel();

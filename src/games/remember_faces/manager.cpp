@@ -108,12 +108,4 @@ bool RF_GameManager::ClockShows() const {
   return activeLayer_ == Layer::Game && inGameStatus_ == RF_InGameStatus::Playing;
 }
 
-void RF_GameManager::OnUpdate() {
-  if (ClockShows()) PrintElapsedTime();
-}
-
-double RF_GameManager::SecondsUntilNextStep() const {
-  return ClockShows() ? SecondsUntilTheClockTicks() : kNothingDue;
-}
-
 }  // namespace recollect

@@ -28,9 +28,7 @@ class RF_GameManager : public LevelGameOf<RF_Level, RF_InGameStatus> {
 
  private:
   void InitGame() override;
-  void OnUpdate() override;
-  double SecondsUntilNextStep() const override;
-  bool ClockShows() const;
+  bool ClockShows() const override;
   std::string EndTextCode() const override;
 
   void CreateFaces(const FaceList& faces);
