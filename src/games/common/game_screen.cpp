@@ -81,12 +81,18 @@ void AddSelectorLayer(Node& root, LevelGame& manager) {
       .OnTap(manager, &LevelGame::PressTutorialButton);
 }
 
-Node& AddBoard(Node& game) {
+struct Board {
+  /// What holds the board, with all that it scales and moves at the end.
+  Node& layer;
+  Node& board;
+};
+
+Board AddBoard(Node& game) {
   Node& area = game.AddChild("PlayArea").DockTop(kPlayHeight, kPlayInsets);
   Node& fitted = game.AddChild("CanvasGamePanel").Fill(kPlayInsets);
   Node& board = fitted.AddChild("Panel").AddChild("Content");
   fitted.Add<BoardFit>(area, board);
-  return board;
+  return {fitted, board};
 }
 
 void AddLevelFurniture(Node& game, LevelGame& manager) {
@@ -171,9 +177,9 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   Node& game = root.AddChild("Game").Hide();
   manager.Game = game;
   Shape& setting = AddShape(game, "Setting", tint);
-  Node& board = AddBoard(game);
+  const auto [layer, board] = AddBoard(game);
   Node& front = game.AddChild("Front");
-  manager.pieceLayers_ = {*board.parent()->parent(), front};
+  manager.pieceLayers_ = {layer, front};
   Node& win = AddEndPanel(game, "Win", tint, manager.Win, manager.Win_levelLabelText_);
   Node& lose = AddEndPanel(game, "Lose", tint, manager.Lose, manager.Lose_levelLabelText_);
   AddLevelFurniture(game, manager);
