@@ -51,6 +51,16 @@ void Stage::StartComponent(Component& component) {
   component.OnStart();
 }
 
+void Stage::MarkMoved(const Node& node) {
+  ++version_;
+  for (const Node* each = &node; moving_ && each; each = each->parent()) {
+    if (each == moving_) {
+      ++changesByMotions_;
+      return;
+    }
+  }
+}
+
 void Stage::Update() { Step(updated_, &Component::OnUpdate, &Component::hearsUpdate_); }
 
 void Stage::FixedUpdate() {
@@ -63,10 +73,9 @@ void Stage::Step(Components& components, void (Component::*step)(), bool Compone
   std::erase_if(components, [this, step, hears](const Ref<Component>& ref) {
     Component* component = ref.Get();
     if (component && component->reportedActive_) {
-      const std::uint64_t before = version_;
-      const bool moves = component->MovesByThePixel();
+      moving_ = component->MovesByThePixel() ? &component->node() : nullptr;
       (component->*step)();
-      if (moves) changesByMotions_ += version_ - before;
+      moving_ = nullptr;
     }
     return !component || !(component->*hears);
   });

@@ -29,7 +29,11 @@ class Stage {
   /// Counts every change that can be seen, so that unchanged frames are not drawn.
   std::uint64_t version() const { return version_; }
   void MarkChanged() { ++version_; }
-  /// Of those, the ones that the steps of slow motions made: see `Component::MovesByThePixel`.
+  /// A change of that node's box. Made by the step of a slow motion to a node that the motion
+  /// moves, its own or one below it, it is one of the motion's changes.
+  void MarkMoved(const Node& node);
+  /// Of the changes, those that slow motions made: see `Component::MovesByThePixel`. Whatever
+  /// else their steps change counts as any other change.
   std::uint64_t changesByMotions() const { return changesByMotions_; }
 
   /// Creates and starts the components that are still waiting for it.
@@ -68,6 +72,8 @@ class Stage {
   std::uint64_t version_ = 1;
   std::uint64_t laidOutVersion_ = 0;
   std::uint64_t changesByMotions_ = 0;
+  /// The node of the slow motion whose step is running.
+  const Node* moving_ = nullptr;
   bool hasNewComponents_ = false;
   Components toStart_;
   Components updated_;

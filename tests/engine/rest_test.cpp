@@ -135,9 +135,13 @@ class Drifter : public Component {
   static constexpr float kUnitsPerSecond = 30;
   static constexpr double kSecondsPerPixel = 0.1;
 
+  /// Called once, in the next step.
+  std::function<void()> alsoDo;
+
  private:
   void OnUpdate() override {
     node().SetPosition(node().position() + Vec2{kUnitsPerSecond * DeltaTime(), 0});
+    if (alsoDo) std::exchange(alsoDo, {})();
   }
   double SecondsUntilNextStep() const override { return kSecondsPerPixel; }
   bool MovesByThePixel() const override { return true; }
@@ -159,6 +163,38 @@ TEST_F(RestTest, ASlowMotionWakesTheScreenForItsNextPixelAndKeepsItsSpeed) {
   // What else changes still has the next frame at once.
   owner->StartTween().Move(owner->node(), {10, 0}, 1);
   EXPECT_NEAR(Rest(0.5), 0.5 * kFramesPerSecond, 2);
+}
+
+TEST_F(RestTest, AChangeMadeFromInsideAMotionsStepStillGetsItsNextFrame) {
+  Node& cloud = Stage().AddChild("Cloud");
+  Drifter& drifter = cloud.Add<Drifter>();
+  Node& sign = Stage().AddChild("Sign");
+  Node& shadow = cloud.AddChild("Shadow");
+  StepFrames(2);
+  // What the motion moves is its own; anything else that its step changes is not.
+  const std::function<void()> changes[] = {
+      [&] {
+        sign.SetPosition({5, 0});
+      },
+      [&] { sign.SetOpacity(0.5f); },
+      [&] { shadow.SetActive(false); },
+  };
+  for (const auto& change : changes) {
+    std::vector<Due::Kind> wokenFor;
+    drifter.alsoDo = change;
+    Rest(0.5, [&](const Due& due, bool) {
+      wokenFor.push_back(due.kind);
+      return wokenFor.size() < 2;
+    });
+    EXPECT_THAT(wokenFor, testing::ElementsAre(Due::Kind::Motion, Due::Kind::Settling));
+  }
+  // Its own moves wait for its next pixel.
+  std::vector<Due::Kind> wokenFor;
+  Rest(0.5, [&](const Due& due, bool) {
+    wokenFor.push_back(due.kind);
+    return true;
+  });
+  EXPECT_THAT(wokenFor, testing::Each(Due::Kind::Motion));
 }
 
 TEST_F(RestTest, AClipThatOnlyMovesAsksForAFrameAPixelAtATime) {
