@@ -18,6 +18,12 @@ Transform Box::TransformIn(Vec2 parentSize) const {
   return transform;
 }
 
+void Box::SetLength(int axis, float length) {
+  const float span = anchorMax[axis] - anchorMin[axis];
+  anchorMax[axis] = anchorMin[axis] += span * pivot[axis];
+  sizeDelta[axis] = length;
+}
+
 Transform Rotation(float degrees) {
   const float radians = degrees * std::numbers::pi_v<float> / 180;
   const float cosine = std::cos(radians);

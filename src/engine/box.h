@@ -45,6 +45,8 @@ struct Box {
   Vec2 origin = anchor::kCentre;  ///< The point that scale and rotation leave in place.
 
   Vec2 SizeIn(Vec2 parentSize) const { return (anchorMax - anchorMin) * parentSize + sizeDelta; }
+  /// A length that was asked for holds whatever becomes of the parent, so the anchors close up.
+  void SetLength(int axis, float length);
   /// From the box's own space to its parent's; each has (0, 0) at its centre.
   Transform TransformIn(Vec2 parentSize) const;
 

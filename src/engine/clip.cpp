@@ -1,9 +1,6 @@
 #include "engine/clip.h"
 
 #include <algorithm>
-#include <cmath>
-#include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "engine/grid_layout.h"
 #include "engine/log.h"
@@ -27,23 +24,46 @@ void SetSpacing(Node& node, int axis, float value) {
   if (layout && layout->grid().spacing[axis] != value) layout->Edit().spacing[axis] = value;
 }
 
-void Apply(Node& node, Property property, float value) {
-  const Box& box = node.box();
+/// Whether the property is one of the node's box: one that moves, turns or sizes it.
+bool IsOfTheBox(Property property) {
+  using enum Property;
   switch (property) {
-    case Property::X: node.SetPosition({value, box.position.y}); break;
-    case Property::Y: node.SetPosition({box.position.x, value}); break;
-    case Property::OffsetX: node.SetOffset({value, box.offset.y}); break;
-    case Property::OffsetY: node.SetOffset({box.offset.x, value}); break;
-    case Property::Width: node.SetWidth(value); break;
-    case Property::Height: node.SetHeight(value); break;
-    case Property::Scale: node.SetScale(value); break;
-    case Property::ScaleX: node.SetScale({value, box.scale.y}); break;
-    case Property::ScaleY: node.SetScale({box.scale.x, value}); break;
-    case Property::Rotation: node.SetRotation(value); break;
+    case Opacity:
+    case Active:
+    case SpacingX:
+    case SpacingY: return false;
+    default: return true;
+  }
+}
+
+/// For a property that `IsOfTheBox`.
+void Apply(Box& box, Property property, float value) {
+  switch (property) {
+    case Property::X: box.position.x = value; break;
+    case Property::Y: box.position.y = value; break;
+    case Property::OffsetX: box.offset.x = value; break;
+    case Property::OffsetY: box.offset.y = value; break;
+    case Property::Width: box.SetLength(0, value); break;
+    case Property::Height: box.SetLength(1, value); break;
+    case Property::Scale: box.scale = {value, value}; break;
+    case Property::ScaleX: box.scale.x = value; break;
+    case Property::ScaleY: box.scale.y = value; break;
+    case Property::Rotation: box.rotation = value; break;
+    default: break;
+  }
+}
+
+void Apply(Node& node, Property property, float value) {
+  switch (property) {
     case Property::Opacity: node.SetOpacity(value); break;
     case Property::Active: node.SetActive(value > 0); break;
     case Property::SpacingX: SetSpacing(node, 0, value); break;
     case Property::SpacingY: SetSpacing(node, 1, value); break;
+    default: {
+      Box box = node.box();
+      Apply(box, property, value);
+      node.SetBox(box);
+    }
   }
 }
 
@@ -81,35 +101,26 @@ float Clip::Length() const {
 }
 
 bool Clip::OnlyMoves() const {
-  const auto moves = [](const Track& track) {
-    using enum Property;
-    switch (track.property) {
-      case Opacity:
-      case Active:
-      case SpacingX:
-      case SpacingY: return false;
-      default: return true;
-    }
-  };
+  const auto moves = [](const Track& track) { return IsOfTheBox(track.property); };
   return events_.empty() && std::all_of(tracks_.begin(), tracks_.end(), moves);
 }
 
 float Clip::PixelsMoved(Node& root, float from, float to) const {
+  // Each node with all of its curves at once; the nodes add up, since one may carry another.
   float moved = 0;
-  for (const Track& track : tracks_) {
-    const Node* node = root.Find(track.path);
-    if (!node || !node->parent()) continue;
-    const float pixelsPerUnit = glm::length(node->parent()->ToPixels().xAxis);
-    const float diagonal = glm::length(node->Size()) * pixelsPerUnit;
-    const float change =
-        std::abs(ValueAt(track.keys, to, false) - ValueAt(track.keys, from, false));
-    switch (track.property) {
-      case Property::Scale:
-      case Property::ScaleX:
-      case Property::ScaleY: moved += change * diagonal; break;
-      case Property::Rotation: moved += glm::radians(change) * diagonal; break;
-      default: moved += change * pixelsPerUnit;
+  for (auto track = tracks_.begin(); track != tracks_.end(); ++track) {
+    const auto samePath = [&track](const Track& other) { return other.path == track->path; };
+    if (std::any_of(tracks_.begin(), track, samePath)) continue;
+    const Node* node = root.Find(track->path);
+    if (!node) continue;
+    Box before = node->box();
+    Box after = before;
+    for (auto each = track; each != tracks_.end(); ++each) {
+      if (!samePath(*each)) continue;
+      Apply(before, each->property, ValueAt(each->keys, from, false));
+      Apply(after, each->property, ValueAt(each->keys, to, false));
     }
+    moved += PixelsBetween(*node, before, after);
   }
   return moved;
 }

@@ -61,8 +61,9 @@ class Clip {
   /// Whether the clip only moves, turns and sizes nodes, with no events, switches or fades: it then
   /// needs a frame only when that has moved a pixel.
   bool OnlyMoves() const;
-  /// The farthest that a corner of a node that the clip drives moves on the screen, in pixels,
-  /// from where the clip puts it at `from` to where at `to`. For a clip that `OnlyMoves`.
+  /// How far the nodes that the clip drives move on the screen, in pixels, from where the clip
+  /// puts them at `from` to where at `to`: each as `PixelsBetween` measures it, added up. For a
+  /// clip that `OnlyMoves`.
   float PixelsMoved(Node& root, float from, float to) const;
 
  private:

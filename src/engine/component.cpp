@@ -1,5 +1,8 @@
 #include "engine/component.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "engine/engine.h"
 #include "engine/node.h"
 
@@ -11,6 +14,24 @@ double SecondsUntilAPixel(const std::function<float(double seconds)>& pixelsMove
     const double seconds = frames * kFrameSeconds;
     if (seconds >= longest || pixelsMoved(seconds) >= 1) return seconds;
   }
+}
+
+float PixelsBetween(const Node& node, const Box& from, const Box& to) {
+  const Node* parent = node.parent();
+  if (!parent) return 0;
+  // A point moves by an affine function of where it lies in the box, so the farthest is a corner.
+  const Transform toPixels = parent->ToPixels();
+  const Vec2 parentSize = parent->Size();
+  const Transform before = toPixels * from.TransformIn(parentSize);
+  const Transform after = toPixels * to.TransformIn(parentSize);
+  const Vec2 halfBefore = from.SizeIn(parentSize) / 2.0f;
+  const Vec2 halfAfter = to.SizeIn(parentSize) / 2.0f;
+  float farthest = 0;
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    farthest =
+        std::max(farthest, glm::length(after(corner * halfAfter) - before(corner * halfBefore)));
+  }
+  return farthest;
 }
 
 void Component::SetEnabled(bool enabled) {

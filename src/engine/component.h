@@ -13,6 +13,7 @@
 namespace recollect {
 
 class Node;
+struct Box;
 
 /// What `Component::SecondsUntilNextStep` says while a component waits for a change.
 inline constexpr double kNothingDue = std::numeric_limits<double>::infinity();
@@ -21,6 +22,12 @@ inline constexpr double kNothingDue = std::numeric_limits<double>::infinity();
 /// frame, looked for a 60th of a second at a time and `longest` at most, until `pixelsMoved`, how
 /// far the motion will have moved on the screen after that many seconds, comes to a pixel.
 double SecondsUntilAPixel(const std::function<float(double seconds)>& pixelsMoved, double longest);
+
+/// How far a slow motion moves `node` on the screen, in pixels, as it takes its box from `from` to
+/// `to`: the farthest that any point of the box moves. That is always one of its corners, whatever
+/// the box does, so a motion paced by it changes no pixel by more than one between two frames,
+/// and asks for no frame sooner.
+float PixelsBetween(const Node& node, const Box& from, const Box& to);
 
 /// Who is offered a back-key press first.
 enum class BackLayer : std::uint8_t { System, Popup, Overlay, Scene };

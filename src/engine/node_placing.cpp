@@ -91,11 +91,8 @@ Node& Node::SetWidth(float width) { return SetLength(0, width); }
 Node& Node::SetHeight(float height) { return SetLength(1, height); }
 
 Node& Node::SetLength(int axis, float length) {
-  // A length that was asked for holds whatever becomes of the parent, so the anchors close up.
   Box box = box_;
-  const float span = box.anchorMax[axis] - box.anchorMin[axis];
-  box.anchorMax[axis] = box.anchorMin[axis] += span * box.pivot[axis];
-  box.sizeDelta[axis] = length;
+  box.SetLength(axis, length);
   return SetBox(box);
 }
 

@@ -1,8 +1,6 @@
 #include "promotion/effects.h"
 
 #include <cmath>
-#include <glm/geometric.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "engine/runtime.h"
 #include "promotion/utilities.h"
@@ -36,19 +34,21 @@ float LocalZoomEffectUI::DegreesAt(float seconds) const {
   return m_maxAngle * std::sin(Utilities::Sec2Rad(seconds, 1));
 }
 
+Box LocalZoomEffectUI::BoxAt(float seconds) const {
+  Box box = node().box();
+  box.scale = Vec2(ScaleAt(seconds));
+  box.rotation = DegreesAt(seconds);
+  return box;
+}
+
 double LocalZoomEffectUI::SecondsUntilNextStep() const {
   // Over one swell at most: near its turns the node hardly changes.
   constexpr double kSwellSeconds = 1;
   if (!node().IsInSight()) return kNothingDue;
-  // From the middle to a corner, unscaled, in pixels: how far a corner moves as the node swells
-  // by one, or turns by a radian.
-  const float reach =
-      glm::length(node().Size() * glm::length(node().parent()->ToPixels().xAxis)) / 2;
   const float now = GameTime() - startTime_;
+  const Box shown = BoxAt(now);
   const auto moved = [&](double seconds) {
-    const float then = now + static_cast<float>(seconds);
-    return std::abs(ScaleAt(then) - ScaleAt(now)) * reach +
-           glm::radians(std::abs(DegreesAt(then) - DegreesAt(now))) * reach;
+    return PixelsBetween(node(), shown, BoxAt(now + static_cast<float>(seconds)));
   };
   return SecondsUntilAPixel(moved, kSwellSeconds);
 }

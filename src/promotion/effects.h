@@ -2,6 +2,7 @@
 // so that a menu in which nothing is seen to move is not drawn again.
 #pragma once
 
+#include "engine/box.h"
 #include "engine/component.h"
 
 namespace recollect {
@@ -37,6 +38,8 @@ class LocalZoomEffectUI : public Component {
   bool MovesByThePixel() const override { return true; }
   float ScaleAt(float seconds) const;
   float DegreesAt(float seconds) const;
+  /// The node's box as the effect shapes it that many seconds in.
+  Box BoxAt(float seconds) const;
 
   float m_maxScaleVariation;
   float m_maxAngle;

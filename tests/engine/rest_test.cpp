@@ -197,6 +197,42 @@ TEST_F(RestTest, AChangeMadeFromInsideAMotionsStepStillGetsItsNextFrame) {
   EXPECT_THAT(wokenFor, testing::Each(Due::Kind::Motion));
 }
 
+TEST_F(RestTest, AMotionIsMeasuredByTheCornerThatMovesFarthest) {
+  // 40 by 30 units: 25 from its middle to a corner, 50 from one corner to the other.
+  Node& box = Stage().AddChild("Box").Centre({40, 30});
+  const float pixelsPerUnit = glm::length(box.parent()->ToPixels().xAxis);
+  const Box still = box.box();
+  const auto changed = [&](auto change) {
+    Box moved = still;
+    change(moved);
+    return moved;
+  };
+  const struct {
+    const char* name;
+    Box to;
+    float units;
+  } cases[] = {
+      {"moved", changed([](Box& b) {
+         b.position += Vec2{3, 4};
+       }),
+       5},
+      {"swollen", changed([](Box& b) {
+         b.scale = {1.2f, 1.2f};
+       }),
+       5},
+      {"swollen from a corner", changed([](Box& b) {
+         b.scale = {1.2f, 1.2f};
+         b.origin = anchor::kBottomLeft;
+       }),
+       10},
+      {"turned a quarter", changed([](Box& b) { b.rotation = 90; }), 25 * std::sqrt(2.0f)},
+      {"widened", changed([](Box& b) { b.SetLength(0, 50); }), 5},
+  };
+  for (const auto& [name, to, units] : cases) {
+    EXPECT_NEAR(PixelsBetween(box, still, to), units * pixelsPerUnit, 1e-3f) << name;
+  }
+}
+
 TEST_F(RestTest, AClipThatOnlyMovesAsksForAFrameAPixelAtATime) {
   Node& box = Stage().AddChild("Box").Centre({10, 10});
   Animator& animator = box.Add<Animator>();
