@@ -9,13 +9,14 @@ from pathlib import Path
 LAYERS = ["platform", "engine", "foundation", "theme", "analytics", "ads", "shell", "promotion",
           "daily", "games", "app"]
 HIGHEST_FOR_HOSTS = "theme"
-# What every host is built on, from the bottom up: the files of the data folder, then the rest.
-HOST_FOUNDATIONS = ["files", "common"]
+# What every host is built on, from the bottom up: the files of the data folder, what needs no
+# pixels, the painting, and the base that both hosts share.
+HOST_FOUNDATIONS = ["files", "common", "painting", "base"]
 HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/", "X11/")
 # Only host/files/ works on the data folder. What opens files elsewhere says which, and is let be.
 FILE_SYSTEM = ("fcntl.h", "dirent.h", "sys/stat.h", "sys/file.h", "filesystem", "fstream")
 FILE_SYSTEM_ELSEWHERE = {
-    "host/common/bundled_assets.cpp": "the program's own folder",
+    "host/painting/bundled_assets.cpp": "the program's own folder",
     "host/desktop/muted_standard_error.h": "/dev/null",
     "host/desktop/presentation.cpp": "the render nodes in /dev/dri",
     "host/desktop/presentation.h": "the render nodes in /dev/dri",

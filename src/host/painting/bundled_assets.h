@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 #include "platform/assets.h"
 
 namespace recollect {

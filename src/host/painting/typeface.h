@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 #include "platform/display.h"
 
 namespace recollect {

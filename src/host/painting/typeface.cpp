@@ -1,4 +1,4 @@
-#include "host/common/typeface.h"
+#include "host/painting/typeface.h"
 
 #include <SDL_ttf.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/common/bundled_assets.h"
+#include "host/painting/bundled_assets.h"
 
 namespace recollect {
 namespace {

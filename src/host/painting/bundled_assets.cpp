@@ -1,4 +1,4 @@
-#include "host/common/bundled_assets.h"
+#include "host/painting/bundled_assets.h"
 
 #include <filesystem>
 #include <sstream>
