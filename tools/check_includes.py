@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that the includes under src/ run only downwards and never in a circle."""
+"""Checks that the includes under src/ run only downwards and never in a circle, and that only
+host/files/ opens files."""
 
 import graphlib
 import re
@@ -9,13 +10,20 @@ from pathlib import Path
 LAYERS = ["platform", "engine", "foundation", "theme", "analytics", "ads", "shell", "promotion",
           "daily", "games", "app"]
 HIGHEST_FOR_HOSTS = "theme"
-# What every host is built on, from the bottom up: the files of the data folder, then the rest.
-HOST_FOUNDATIONS = ["files", "common"]
+# What every host is built on, from the bottom up: the files of the data folder, what needs no
+# pixels, the painting, and the base that both hosts share.
+HOST_FOUNDATIONS = ["files", "common", "painting", "base"]
 HOST_LIBRARIES = ("SDL", "png.h", "AL/", "curl/", "vorbis/", "X11/")
 # Only host/files/ works on the data folder. What opens files elsewhere says which, and is let be.
 FILE_SYSTEM = ("fcntl.h", "dirent.h", "sys/stat.h", "sys/file.h", "filesystem", "fstream")
+# Calls that open a file by its path, whatever the header that declares them; reading from memory
+# (`TTF_OpenFontRW`, `IMG_LoadJPG_RW`) or from a descriptor is not opening.
+OPENING = re.compile(r"(?<!\w)(?:std::|::)?(?:f?open|freopen|openat|creat|opendir)(?:64)?\s*\(|"
+                     r"\b(?:TTF_OpenFont|IMG_Load|SDL_LoadBMP)(?!\w*RW)\w*\s*\(|"
+                     r"\b(?:ov_fopen|SDL_RWFromFile|SDL_LoadFile)\s*\(|\b(?:basic_)?[io]?fstream\b")
+NOT_CODE = re.compile(r"//[^\n]*|/\*.*?\*/|^[ \t]*#[ \t]*include[^\n]*", re.DOTALL | re.MULTILINE)
 FILE_SYSTEM_ELSEWHERE = {
-    "host/common/bundled_assets.cpp": "the program's own folder",
+    "host/painting/bundled_assets.cpp": "the program's own folder",
     "host/desktop/muted_standard_error.h": "/dev/null",
     "host/desktop/presentation.cpp": "the render nodes in /dev/dri",
     "host/desktop/presentation.h": "the render nodes in /dev/dri",
@@ -46,7 +54,13 @@ def faults_in(root):
     for path in sorted([*root.rglob("*.h"), *root.rglob("*.cpp")]):
         source = path.relative_to(root)
         graph[str(source)] = headers = []
-        for bracket, name in INCLUDE.findall(path.read_text(encoding="utf-8")):
+        text = path.read_text(encoding="utf-8")
+        if source.parts[:2] != ("host", "files") and source.as_posix() not in FILE_SYSTEM_ELSEWHERE:
+            code = NOT_CODE.sub(lambda match: "\n" * match[0].count("\n"), text)
+            for call in OPENING.finditer(code):
+                line = code.count("\n", 0, call.start()) + 1
+                yield f"{source}:{line}: only host/files/ may open a file ({call[0].strip()})"
+        for bracket, name in INCLUDE.findall(text):
             if bracket == "<":
                 if name.startswith(HOST_LIBRARIES) and source.parts[0] != "host":
                     yield f"{source}: only a host may include <{name}>"

@@ -49,7 +49,7 @@ TEST_F(HeadlessTest, AssetNamesAreNeverPaths) {
   assets.AddText("notes2/d.txt", "d");
   EXPECT_THAT(assets.TextsIn("notes"), ElementsAre("notes/a.txt", "notes/b.txt"));
   EXPECT_FALSE(assets.ReadText("../CMakeCache.txt"));
-  EXPECT_FALSE(assets.SoundPath("ui/../ui/click"));
+  EXPECT_FALSE(assets.ReadSound("ui/../ui/click"));
 }
 
 TEST_F(HeadlessTest, APlayerMustScrollToWhatIsOutOfView) {

@@ -13,11 +13,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "host/common/bundled_assets.h"
 #include "host/files/data_folder.h"
 #include "host/files/folder.h"
 #include "host/files/open_file.h"
 #include "host/files/temporary_folder.h"
+#include "host/painting/bundled_assets.h"
 #include "host/services/download_cache.h"
 #include "shell/remote_config_popups_manager.h"
 #include "support/impostors.h"

@@ -1,4 +1,4 @@
-#include "host/common/renderer.h"
+#include "host/painting/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <random>
 #include <thread>
 
-#include "host/common/blend.h"
-#include "host/common/painter.h"
-#include "host/common/typeface.h"
+#include "host/painting/blend.h"
+#include "host/painting/painter.h"
+#include "host/painting/typeface.h"
 
 namespace recollect {
 namespace {

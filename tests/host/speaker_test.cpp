@@ -34,7 +34,7 @@ class SpeakerTest : public testing::Test, public CapturedLog {
 
   BundledAssets assets;
   Speaker speaker{assets, Speaker::Output::Loopback};
-  const float length = static_cast<float>(*SoundSeconds(*assets.SoundPath(kSound)));
+  const float length = static_cast<float>(*SoundSeconds(*assets.ReadSound(kSound)));
 };
 
 TEST_F(SpeakerTest, GainScalesAndVoicesAddUp) {
@@ -107,13 +107,34 @@ void ExpectAlone(const char* drivers, const std::function<bool(Speaker&, double 
     setenv("ALSOFT_DRIVERS", drivers, 1);
     const BundledAssets assets;
     Speaker speaker(assets);
-    _exit(check(speaker, *SoundSeconds(*assets.SoundPath(kSound))) ? 0 : 1);
+    _exit(check(speaker, *SoundSeconds(*assets.ReadSound(kSound))) ? 0 : 1);
   };
   EXPECT_EXIT(run(), testing::ExitedWithCode(0), output);
 }
 
 std::chrono::duration<double> LongerThan(double length) {
   return std::chrono::duration<double>(length + 1);
+}
+
+TEST(SoundFileTest, ASoundIsDecodedFromItsBytesAndADamagedOneIsNot) {
+  const std::string file = *BundledAssets().ReadSound(kSound);
+  const std::optional<Sound> sound = DecodeSound(file);
+  ASSERT_TRUE(sound);
+  ASSERT_GT(sound->channels * sound->sampleRate, 0);
+  EXPECT_NEAR(static_cast<double>(sound->samples.size()) / (sound->channels * sound->sampleRate),
+              *SoundSeconds(file), 1e-3);
+
+  for (const std::string& damaged : {std::string(), std::string("OggS not a sound"),
+                                     file.substr(0, 64), std::string(file.size(), 'x')}) {
+    SCOPED_TRACE(damaged.size());
+    EXPECT_FALSE(DecodeSound(damaged));
+    EXPECT_FALSE(SoundSeconds(damaged));
+  }
+  // Cut short of its last page, it gives what comes before.
+  const std::optional<Sound> start = DecodeSound(file.substr(0, file.size() - 100));
+  ASSERT_TRUE(start);
+  EXPECT_GT(start->samples.size(), 0U);
+  EXPECT_LT(start->samples.size(), sound->samples.size());
 }
 
 TEST(SpeakerDeathTest, WithoutADeviceItWarnsOnceAndIsSilent) {

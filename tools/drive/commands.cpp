@@ -7,8 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "host/common/blend.h"
 #include "host/common/parse_number.h"
+#include "host/painting/blend.h"
 
 namespace recollect {
 namespace {

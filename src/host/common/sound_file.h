@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace recollect {
@@ -14,8 +14,8 @@ struct Sound {
   std::vector<std::int16_t> samples;  ///< The channels take turns.
 };
 
-/// Both give nothing for a file that cannot be read.
-std::optional<Sound> DecodeSound(const std::string& path);
-std::optional<double> SoundSeconds(const std::string& path);
+/// From the bytes of a file; both give nothing for one that cannot be read.
+std::optional<Sound> DecodeSound(std::string_view encoded);
+std::optional<double> SoundSeconds(std::string_view encoded);
 
 }  // namespace recollect

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "host/base/host_base.h"
 #include "host/common/command_line.h"
-#include "host/common/host_base.h"
 #include "host/common/system_clock.h"
 #include "host/desktop/desktop_device.h"
 #include "host/desktop/speaker.h"

@@ -64,6 +64,12 @@ double SecondsLong(ALuint source) {
 
 ALfloat Pitch(ALuint source) { return std::max(kLowestPitch, PropertyOf(source, AL_PITCH)); }
 
+/// Any thread may call it.
+std::optional<Sound> Decoded(const BundledAssets& assets, std::string_view sound) {
+  const std::optional<std::string> file = assets.ReadSound(sound);
+  return file ? DecodeSound(*file) : std::nullopt;
+}
+
 }  // namespace
 
 class Speaker::Connection {
@@ -107,12 +113,14 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Prepare(std::string_view sound) {
-  const std::optional<std::string> path = assets_.SoundPath(sound);
   // Until the device is open, it is taken to be there.
   const bool silent = opened_ && !connection_;
-  if (silent || !path || buffers_.contains(sound) || prepared_.contains(sound)) return;
-  prepared_.try_emplace(std::string(sound), ThreadPurpose::Sounds,
-                        [path = *path] { return DecodeSound(path); });
+  if (silent || !assets_.HasSound(sound) || buffers_.contains(sound) || prepared_.contains(sound)) {
+    return;
+  }
+  prepared_.try_emplace(
+      std::string(sound), ThreadPurpose::Sounds,
+      [&assets = assets_, name = std::string(sound)] { return Decoded(assets, name); });
 }
 
 VoiceId Speaker::Play(std::string_view sound, const VoiceSettings& settings, float startSeconds) {
@@ -229,8 +237,7 @@ unsigned Speaker::BufferOf(std::string_view sound) {
 
 std::optional<Sound> Speaker::Decode(const std::string& sound) {
   if (auto entry = prepared_.extract(sound)) return entry.mapped().get();
-  const std::optional<std::string> path = assets_.SoundPath(sound);
-  return path ? DecodeSound(*path) : std::nullopt;
+  return Decoded(assets_, sound);
 }
 
 void Speaker::ReleaseEndedVoices() {

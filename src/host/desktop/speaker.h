@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/common/aside.h"
-#include "host/common/bundled_assets.h"
 #include "host/common/sound_file.h"
+#include "host/painting/bundled_assets.h"
 #include "platform/audio_device.h"
 
 namespace recollect {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "host/common/display_base.h"
-#include "host/common/renderer.h"
+#include "host/painting/display_base.h"
+#include "host/painting/renderer.h"
 
 namespace recollect {
 

@@ -2,7 +2,7 @@
 // events that it is sent.
 #pragma once
 
-#include "host/common/host_base.h"
+#include "host/base/host_base.h"
 #include "host/headless/image_display.h"
 #include "host/headless/scripted_device.h"
 #include "host/headless/silent_audio.h"

@@ -1,6 +1,6 @@
 #include "host/headless/image_display.h"
 
-#include "host/common/renderer.h"
+#include "host/painting/renderer.h"
 
 namespace recollect {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "host/common/bundled_assets.h"
-#include "host/common/display_base.h"
+#include "host/painting/bundled_assets.h"
+#include "host/painting/display_base.h"
 
 namespace recollect {
 

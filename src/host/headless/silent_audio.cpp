@@ -10,10 +10,13 @@ namespace recollect {
 namespace {
 
 /// Remembered for the whole process, which may start hundreds of hosts.
-double LengthOf(const std::string& path) {
-  static std::map<std::string, double> lengths;
-  const auto [entry, isNew] = lengths.try_emplace(path);
-  if (isNew) entry->second = SoundSeconds(path).value_or(0);
+double LengthOf(const BundledAssets& assets, std::string_view sound) {
+  static std::map<std::string, double, std::less<>> lengths;
+  auto entry = lengths.find(sound);
+  if (entry == lengths.end()) {
+    const std::optional<std::string> file = assets.ReadSound(sound);
+    entry = lengths.emplace(sound, file ? SoundSeconds(*file).value_or(0) : 0).first;
+  }
   return entry->second;
 }
 
@@ -21,10 +24,10 @@ double LengthOf(const std::string& path) {
 
 VoiceId SilentAudio::Play(std::string_view sound, const VoiceSettings& settings,
                           float startSeconds) {
-  const std::optional<std::string> path = assets_.SoundPath(sound);
-  if (!path) return 0;
+  if (!assets_.HasSound(sound)) return 0;
   played_.push_back({std::string(sound), settings, clock_.RealSeconds(), startSeconds});
-  progress_.push_back({.length = LengthOf(*path), .position = startSeconds, .since = Now()});
+  progress_.push_back(
+      {.length = LengthOf(assets_, sound), .position = startSeconds, .since = Now()});
   return played_.size();
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/common/bundled_assets.h"
+#include "host/painting/bundled_assets.h"
 #include "platform/audio_device.h"
 #include "platform/clock.h"
 

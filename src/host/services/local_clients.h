@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "host/common/host_base.h"
+#include "host/base/host_base.h"
 #include "host/files/folder.h"
 
 namespace recollect {

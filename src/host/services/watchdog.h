@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "host/common/host_base.h"
+#include "host/base/host_base.h"
 #include "platform/not_responding_detector.h"
 
 namespace recollect {

@@ -1,4 +1,4 @@
-#include "host/common/typeface.h"
+#include "host/painting/typeface.h"
 
 #include <SDL_ttf.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/common/bundled_assets.h"
+#include "host/painting/bundled_assets.h"
 
 namespace recollect {
 namespace {
@@ -23,9 +23,13 @@ constexpr float kHeadroom = 1.1f;
 
 class Typeface::Face {
  public:
-  Face(const std::string& path, int hinting) {
-    if (TTF_Init() == 0) font = TTF_OpenFont(path.c_str(), kMeasuringPixels);
-    if (!font) throw std::runtime_error("cannot open " + path + ": " + TTF_GetError());
+  /// Reads the font from `file` for as long as it is open.
+  Face(const std::string& file, int hinting) {
+    if (TTF_Init() == 0) {
+      font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
+                            /*freesrc=*/1, kMeasuringPixels);
+    }
+    if (!font) throw std::runtime_error(std::string("cannot open a font: ") + TTF_GetError());
     TTF_SetFontHinting(font, hinting);
   }
   Face(const Face&) = delete;
@@ -39,18 +43,24 @@ class Typeface::Face {
 };
 
 Typeface& Typeface::Of(Font font) {
+  const auto bundled = [](const char* name) {
+    std::optional<std::string> file = ReadBundledFile(AssetsFolder(), name);
+    if (!file) throw std::runtime_error(std::string("cannot read the font ") + name);
+    return std::move(*file);
+  };
   if (font == Font::Code) {
-    static Typeface code(AssetsFolder() + "/fonts/Code.ttf");
+    static Typeface code(bundled("fonts/Code.ttf"));
     return code;
   }
-  static Typeface body(AssetsFolder() + "/fonts/Body.ttf");
+  static Typeface body(bundled("fonts/Body.ttf"));
   return body;
 }
 
-Typeface::Typeface(const std::string& path)
-    : measuring_(std::make_unique<Face>(path, TTF_HINTING_NONE)),
+Typeface::Typeface(std::string file)
+    : file_(std::move(file)),
+      measuring_(std::make_unique<Face>(file_, TTF_HINTING_NONE)),
       // Hinted up and down only, so that a line is as wide in ems at every size.
-      drawing_(std::make_unique<Face>(path, TTF_HINTING_LIGHT_SUBPIXEL)) {
+      drawing_(std::make_unique<Face>(file_, TTF_HINTING_LIGHT_SUBPIXEL)) {
   int top = 0;
   TTF_GlyphMetrics32(measuring_->font, 'H', nullptr, nullptr, nullptr, &top, nullptr);
   capHeight_ = static_cast<float>(top) / kMeasuringPixels;

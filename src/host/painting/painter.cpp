@@ -1,4 +1,4 @@
-#include "host/common/painter.h"
+#include "host/painting/painter.h"
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <span>
 
-#include "host/common/blend.h"
+#include "host/painting/blend.h"
 
 namespace recollect {
 namespace {

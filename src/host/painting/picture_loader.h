@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 
 namespace recollect {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 
 namespace recollect {
 

@@ -1,4 +1,4 @@
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 
 #include <SDL_image.h>
 #include <png.h>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "host/common/blend.h"
 #include "host/common/loaded_library.h"
+#include "host/painting/blend.h"
 
 namespace recollect {
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "host/common/bitmap_cache.h"
-#include "host/common/bundled_assets.h"
 #include "host/common/core_pool.h"
-#include "host/common/painter.h"
-#include "host/common/picture_loader.h"
+#include "host/painting/bitmap_cache.h"
+#include "host/painting/bundled_assets.h"
+#include "host/painting/painter.h"
+#include "host/painting/picture_loader.h"
 
 namespace recollect {
 

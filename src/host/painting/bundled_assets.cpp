@@ -1,4 +1,4 @@
-#include "host/common/bundled_assets.h"
+#include "host/painting/bundled_assets.h"
 
 #include <filesystem>
 #include <sstream>
@@ -36,6 +36,15 @@ std::vector<std::string> NamesIn(const Map& byName, std::string_view folder) {
 const std::string& AssetsFolder() {
   static const std::string folder = FindAssetsFolder();
   return folder;
+}
+
+std::optional<std::string> ReadBundledFile(const std::string& folder, std::string_view name) {
+  std::string content;
+  if (const auto error = Folder(folder, Folder::Links::Followed).Read(std::string(name), content)) {
+    LogError("Cannot read {}/{}: {}", folder, name, error.message());
+    return std::nullopt;
+  }
+  return content;
 }
 
 BundledAssets::BundledAssets(std::string folder) : folder_(std::move(folder)) {
@@ -99,18 +108,9 @@ std::optional<Bitmap> BundledAssets::DecodeBundledPicture(std::string_view name)
   return DecodePicture(ReadFile(fmt::format("art/{}.png", name)).value_or(""));
 }
 
-std::optional<std::string> BundledAssets::SoundPath(std::string_view name) const {
+std::optional<std::string> BundledAssets::ReadSound(std::string_view name) const {
   if (!HasSound(name)) return std::nullopt;
-  return fmt::format("{}/sounds/{}.ogg", folder_, name);
-}
-
-std::optional<std::string> BundledAssets::ReadFile(const std::string& name) const {
-  std::string content;
-  if (const auto error = Folder(folder_, Folder::Links::Followed).Read(name, content)) {
-    LogError("Cannot read {}/{}: {}", folder_, name, error.message());
-    return std::nullopt;
-  }
-  return content;
+  return ReadFile(fmt::format("sounds/{}.ogg", name));
 }
 
 }  // namespace recollect

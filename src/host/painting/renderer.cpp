@@ -1,10 +1,10 @@
-#include "host/common/renderer.h"
+#include "host/painting/renderer.h"
 
 #include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
 
-#include "host/common/blend.h"
+#include "host/painting/blend.h"
 
 namespace recollect {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/common/sprite_stamps.h"
+#include "host/painting/sprite_stamps.h"
 
 #include <atomic>
 #include <cmath>

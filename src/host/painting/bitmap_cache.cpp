@@ -1,4 +1,4 @@
-#include "host/common/bitmap_cache.h"
+#include "host/painting/bitmap_cache.h"
 
 namespace recollect {
 

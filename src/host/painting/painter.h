@@ -1,7 +1,7 @@
 // Paints smooth shapes and bitmaps into a bitmap, under any transform.
 #pragma once
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 #include "platform/display.h"
 
 namespace recollect {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/common/bitmap_cache.h"
-#include "host/common/painter.h"
+#include "host/painting/bitmap_cache.h"
+#include "host/painting/painter.h"
 
 namespace recollect {
 

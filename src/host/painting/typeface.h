@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 #include "platform/display.h"
 
 namespace recollect {
@@ -19,7 +19,8 @@ class Typeface {
   /// Opened at first use and shared by every host in the process; for the main thread only.
   static Typeface& Of(Font font);
 
-  explicit Typeface(const std::string& path);
+  /// From the bytes of a TrueType file, which it keeps.
+  explicit Typeface(std::string file);
   ~Typeface();
 
   /// In ems.
@@ -33,6 +34,7 @@ class Typeface {
  private:
   class Face;
 
+  std::string file_;  ///< First, so that it outlives the faces that read it.
   std::unique_ptr<Face> measuring_;
   std::unique_ptr<Face> drawing_;
   int drawingSize_ = 0;

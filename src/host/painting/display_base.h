@@ -1,7 +1,7 @@
 // The part of a display that does not depend on where its pixels go.
 #pragma once
 
-#include "host/common/typeface.h"
+#include "host/painting/typeface.h"
 #include "platform/display.h"
 
 namespace recollect {

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <utility>
 
-#include "host/common/bundled_assets.h"
 #include "host/common/work_queue.h"
 #include "host/files/json_store.h"
+#include "host/painting/bundled_assets.h"
 #include "platform/host.h"
 
 namespace recollect {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "host/common/core_pool.h"
-#include "host/common/sprite_stamps.h"
-#include "host/common/text_stamps.h"
+#include "host/painting/sprite_stamps.h"
+#include "host/painting/text_stamps.h"
 
 namespace recollect {
 

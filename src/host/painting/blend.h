@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 
 namespace recollect {
 

@@ -7,13 +7,17 @@
 #include <set>
 #include <string>
 
-#include "host/common/bitmap.h"
+#include "host/painting/bitmap.h"
 #include "platform/assets.h"
 
 namespace recollect {
 
 /// Beside the executable, or in ../share/recollect/assets once installed. Throws if in neither.
 const std::string& AssetsFolder();
+
+/// The bytes of a file in the assets folder, by its path there; nothing, and the reason in the log,
+/// when it cannot be read. Any thread may call it.
+std::optional<std::string> ReadBundledFile(const std::string& folder, std::string_view name);
 
 class BundledAssets : public Assets {
  public:
@@ -38,14 +42,17 @@ class BundledAssets : public Assets {
   std::optional<Bitmap> DecodeBundledPicture(std::string_view name) const;
   /// Changes whenever a picture is replaced, so that copies of it can be dropped.
   int pictureRevision() const { return pictureRevision_; }
-  /// The file of a sound; nothing when there is no such sound.
-  std::optional<std::string> SoundPath(std::string_view name) const;
+  /// The bytes of a sound's file; nothing when there is no such sound or it cannot be read. Any
+  /// thread may call it.
+  std::optional<std::string> ReadSound(std::string_view name) const;
 
  private:
   template <class T>
   using ByName = std::map<std::string, T, std::less<>>;
 
-  std::optional<std::string> ReadFile(const std::string& name) const;
+  std::optional<std::string> ReadFile(std::string_view name) const {
+    return ReadBundledFile(folder_, name);
+  }
 
   std::string folder_;
   ByName<Vec2> spriteSizes_;

@@ -1,4 +1,4 @@
-#include "host/common/picture_loader.h"
+#include "host/painting/picture_loader.h"
 
 #include <algorithm>
 #include <utility>

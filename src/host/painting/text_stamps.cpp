@@ -1,4 +1,4 @@
-#include "host/common/text_stamps.h"
+#include "host/painting/text_stamps.h"
 
 #include <fmt/core.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "host/common/typeface.h"
+#include "host/painting/typeface.h"
 
 namespace recollect {
 namespace {
