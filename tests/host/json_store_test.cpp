@@ -3,15 +3,25 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <set>
 
+#include <fmt/ranges.h>
+
+#include "app/app.h"
+#include "host/files/data_folder.h"
 #include "host/files/folder.h"
 #include "host/files/temporary_folder.h"
+#include "host/services/local_clients.h"
 #include "support/captured_log.h"
 #include "support/game_test.h"
 #include "support/impostors.h"
+#include "support/players/player.h"
 
 namespace recollect {
 namespace {
@@ -20,6 +30,14 @@ namespace {
 /// leaves half of its content, as a full disk does. What is in the way cannot be written over.
 class FailingFiles : public MemoryFiles {
  public:
+  std::error_code Read(const std::string& name, std::string& content) const override {
+    const auto failing = unreadable.find(name);
+    if (failing == unreadable.end() || failing->second.times == 0) {
+      return MemoryFiles::Read(name, content);
+    }
+    --failing->second.times;
+    return failing->second.error;
+  }
   std::error_code Write(const std::string& name, std::string_view content) override {
     if (inTheWay.contains(name)) return make_error_code(std::errc::directory_not_empty);
     const std::error_code error = Next("write " + name);
@@ -41,6 +59,12 @@ class FailingFiles : public MemoryFiles {
 
   std::vector<std::string> operations;
   std::set<std::string> inTheWay;
+  /// Reads of a file that fail so many times.
+  struct Unreadable {
+    std::error_code error;
+    int times;
+  };
+  mutable std::map<std::string, Unreadable> unreadable;
 
  private:
   std::error_code Next(const std::string& operation) {
@@ -168,6 +192,71 @@ TEST_F(JsonStoreTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
   }
 }
 
+TEST_F(JsonStoreTest, AFileThatCannotBeReadForAMomentIsNeverTakenForDamage) {
+  const auto store = [](std::string_view level, int score) {
+    return fmt::format(R"({{"level": "{}", "score": {}, "gone": 1}})", level, score);
+  };
+  // A read is tried again at once, and again at each save. A run that started from the backup
+  // raised a score that was saved meanwhile: what is saved wins.
+  const struct {
+    int failures;
+    int score;
+  } cases[] = {{1, 3}, {2, 2}, {4, 2}};
+  for (const auto error : {EMFILE, ENFILE, ENOMEM, EIO, EACCES, EINTR}) {
+    for (const auto& [failures, score] : cases) {
+      SCOPED_TRACE(fmt::format("{} reads fail with {}", failures, std::strerror(error)));
+      files = std::make_shared<FailingFiles>();
+      files->contents = {{"prefs.json", store("a", 2)}, {"prefs.json.bak", store("a", 1)}};
+      files->unreadable["prefs.json"] = {{error, std::generic_category()}, failures};
+      {
+        JsonStore run(files);
+        run.SetInt("score", run.GetInt("score") + 1);
+        run.SetString("level", "b");
+        run.SetInt("won", 1);
+        run.DeleteKey("gone");
+        if (failures > 2) ExpectError("Cannot save prefs.json before what is saved can be read");
+        run.Save();
+        if (failures > 2) {
+          EXPECT_EQ(ScoreAtNextLaunch(), 2) << "nothing older was written";
+        }
+        run.Save();
+      }
+      const JsonStore next(std::make_shared<MemoryFiles>(*files));
+      EXPECT_EQ(next.GetInt("score"), score);
+      EXPECT_EQ(next.GetString("level"), "b");
+      EXPECT_EQ(next.GetInt("won"), 1);
+      EXPECT_FALSE(next.HasKey("gone"));
+      EXPECT_NE(files->contents.at("prefs.json.bak").find(R"("score": 2)"), std::string::npos);
+      EXPECT_FALSE(files->Exists("prefs.json.damaged"));
+      EXPECT_EQ(Logged(LogLevel::Warning, fmt::format("Cannot read prefs.json, which is kept as "
+                                                      "it is: {}",
+                                                      std::strerror(error))),
+                failures > 1);
+    }
+  }
+}
+
+TEST_F(JsonStoreTest, ABackupThatCannotBeReadForAMomentIsKeptForWhenItCan) {
+  for (const int failures : {1, 2, 4}) {
+    SCOPED_TRACE(failures);
+    files = std::make_shared<FailingFiles>();
+    files->contents = {{"prefs.json", "{"}, {"prefs.json.bak", R"({"score": 1})"}};
+    files->unreadable["prefs.json.bak"] = {make_error_code(std::errc::io_error), failures};
+    {
+      JsonStore run(files);
+      run.SetInt("won", 1);
+      if (failures > 2) ExpectError("Cannot save prefs.json");
+      run.Save();
+      run.Save();
+    }
+    const JsonStore next(std::make_shared<MemoryFiles>(*files));
+    EXPECT_EQ(next.GetInt("score"), 1);
+    EXPECT_EQ(next.GetInt("won"), 1);
+    EXPECT_EQ(files->contents.at("prefs.json.damaged"), "{");
+    EXPECT_FALSE(files->Exists("prefs.json.bak.damaged"));
+  }
+}
+
 TEST_F(JsonStoreTest, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
   files->contents["prefs.json"] = "{";
   files->Fail(0, 2);
@@ -229,6 +318,73 @@ TEST_F(SavedGameTest, ALevelWonIsKeptThoughSomethingThatCannotBeClearedHoldsEach
   EXPECT_EQ(Play(), 100);
   Relaunch();
   EXPECT_EQ(Progress(1), "1#100");
+}
+
+constexpr int kWon = 0;
+constexpr int kNotWon = 1;
+
+/// In a child process, which ends here: with the descriptors that a new process has and no more
+/// than `limit` of them, launches on the folder as the game does, plays the first level of pairs
+/// and quits.
+[[noreturn]] void PlayWithFewDescriptors(const std::string& path, rlim_t limit) {
+  close_range(STDERR_FILENO + 1, ~0U, 0);
+  const rlimit limits{limit, limit};
+  if (setrlimit(RLIMIT_NOFILE, &limits) != 0) std::_Exit(kNotWon);
+  bool won = false;
+  try {
+    DataFolder data(path);
+    data.TryToOwn();
+    Simulator app(
+        [&](HeadlessHost& host, Engine& engine) {
+          InstallLocalClients(host, {.dataFolder = data.files()});
+          AddAppScenes(engine);
+        },
+        {.seed = 7, .dataFiles = data.files()});
+    const auto tapWhenItCan = [&](std::string_view name) {
+      return app.StepUntil([&] { return app.CanTap(name); }) && app.TryTap(name);
+    };
+    won = app.StepUntil([&] { return app.SceneName() == "Menu"; }, 20) &&
+          tapWhenItCan("PairsOfCards_Button") && tapWhenItCan("Level_1_Button") &&
+          tapWhenItCan("StartLevel") && Player(app).PlayLevel(MemoryGames::PairsOfCards) &&
+          app.StepUntil([&] { return app.host().store().GetString("PC_Level_1") == "1#100"; });
+    app.Quit();
+  } catch (...) {
+  }
+  std::_Exit(won ? kWon : kNotWon);
+}
+
+TEST(FewDescriptorsTest, NoLevelWonBeforeOrInTheRunIsLostAndNoBestScoreFalls) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  // The backup is older; the first level has not been played yet.
+  const std::string saved = R"({"PC_Level_2": "1#90", "PC_Level_3": "1#80"})";
+  const std::string backup = R"({"PC_Level_2": "1#50"})";
+  std::vector<rlim_t> won;
+  for (rlim_t limit = 4; limit <= 16; ++limit) {
+    SCOPED_TRACE(fmt::format("{} descriptors", limit));
+    const TemporaryFolder folder;
+    Folder files(folder.path());
+    ASSERT_FALSE(files.Write("prefs.json", saved));
+    ASSERT_FALSE(files.Write("prefs.json.bak", backup));
+    int status = 0;
+    EXPECT_EXIT(
+        PlayWithFewDescriptors(folder.path(), limit),
+        [&](int exit) {
+          status = exit;
+          return WIFEXITED(exit);
+        },
+        "");
+    if (WEXITSTATUS(status) == kWon) won.push_back(limit);
+
+    const JsonStore next(std::make_shared<Folder>(folder.path()));
+    EXPECT_EQ(next.GetString("PC_Level_1"), WEXITSTATUS(status) == kWon ? "1#100" : "");
+    EXPECT_EQ(next.GetString("PC_Level_2"), "1#90");
+    EXPECT_EQ(next.GetString("PC_Level_3"), "1#80");
+    for (const char* aside : {"prefs.json.damaged", "prefs.json.bak.damaged"}) {
+      EXPECT_FALSE(files.Exists(aside)) << aside;
+    }
+  }
+  // Not every limit leaves enough for the game to start; most do.
+  EXPECT_GE(won.size(), 6) << fmt::format("won with {}", fmt::join(won, ", "));
 }
 
 }  // namespace

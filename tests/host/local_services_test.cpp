@@ -133,15 +133,39 @@ TEST_F(LocalServicesTest, AFullEventLogStartsAnew) {
   EXPECT_EQ(Json::Parse(Content("log")).value_or(Json())["event"].AsString(), "third");
 }
 
+/// A data folder in which the reads of one file fail with a passing error, so many times.
+class FlakyFolder : public Folder {
+ public:
+  FlakyFolder(const std::string& path, std::string unreadable, int failures)
+      : Folder(path), unreadable_(std::move(unreadable)), failures_(failures) {}
+
+  std::error_code Read(const std::string& name, std::string& content) const override {
+    if (name != unreadable_ || failures_ == 0) return Folder::Read(name, content);
+    --failures_;
+    return make_error_code(std::errc::too_many_files_open);
+  }
+
+ private:
+  std::string unreadable_;
+  mutable int failures_;
+};
+
 TEST_F(LocalServicesTest, ThePushTokenBelongsToTheInstallation) {
-  const auto token = [&] {
-    std::string received;
-    Install().push->RequestToken([&](const std::string& value) { received = value; });
+  const auto token = [&](int failures = 0) {
+    std::optional<std::string> received;
+    Launch();
+    InstallLocalClients(host(),
+                        {std::make_shared<FlakyFolder>(folder.path(), "push_token", failures)});
+    host().clients().push->RequestToken([&](const std::string& value) { received = value; });
     StepFrames();
     return received;
   };
-  const std::string first = token();
-  EXPECT_NE(first, "");
+  const std::optional<std::string> first = token();
+  EXPECT_NE(first.value_or(""), "");
+  EXPECT_EQ(token(), first);
+  // A read is tried again at once; one that fails again gives no token at all.
+  EXPECT_EQ(token(1), first);
+  EXPECT_EQ(token(2), std::nullopt);
   EXPECT_EQ(token(), first);
   std::filesystem::remove(folder.path() + "/push_token");
   EXPECT_NE(token(), first);

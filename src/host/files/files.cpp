@@ -6,6 +6,8 @@
 #include <cctype>
 #include <random>
 
+#include "host/files/open_file.h"
+
 namespace recollect {
 namespace {
 
@@ -13,6 +15,9 @@ constexpr std::string_view kDraft = ".new";
 /// Another draft is "<name>.new.<that many hexadecimal digits>", drawn at random so that nobody can
 /// put something at its name beforehand.
 constexpr std::size_t kDraftDigits = 8;
+
+/// A passing error may have passed a moment later.
+constexpr int kReadTries = 2;
 
 std::error_code NoSuchFile() { return make_error_code(std::errc::no_such_file_or_directory); }
 
@@ -33,6 +38,24 @@ std::string AnotherDraftOf(const std::string& name) {
 }
 
 }  // namespace
+
+Reading JudgeReading(std::error_code error, std::string content, const ContentCheck& holds) {
+  if (error == NoSuchFile()) return {};
+  if (!error && holds(content)) return {Reading::Found::Content, std::move(content), ""};
+  if (error && !IsOfAnotherKind(error)) return {Reading::Found::Unreadable, "", error.message()};
+  return {Reading::Found::Damage, "", error ? error.message() : "it is damaged"};
+}
+
+Reading Files::ReadKept(const std::string& name, const ContentCheck& holds) const {
+  Reading reading;
+  for (int tries = 0; tries < kReadTries; ++tries) {
+    std::string content;
+    const std::error_code error = Read(name, content);
+    reading = JudgeReading(error, std::move(content), holds);
+    if (reading.found != Reading::Found::Unreadable) break;
+  }
+  return reading;
+}
 
 FileError Files::Replace(const std::string& name, std::string_view content) {
   std::string draft = name + std::string(kDraft);

@@ -2,6 +2,7 @@
 // On disk they are a `Folder`'s.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,26 @@ struct FileError {
   std::string message() const { return name + ": " + code.message(); }
 };
 
+/// What reading one of the game's own files found. Only bytes read whole that are not what the file
+/// should hold are damage, and so is something other than a file of the game's own at its name. A
+/// file that could not be read for a passing reason (no descriptor or memory to spare, an error of
+/// the disk) is neither damaged nor missing: it is left as it is, and never replaced by something
+/// older or emptier.
+struct Reading {
+  enum class Found { Nothing, Content, Damage, Unreadable };
+
+  Found found = Found::Nothing;
+  std::string content;  ///< With `Content`.
+  std::string why;      ///< With `Damage` and `Unreadable`, for the log.
+};
+
+/// Says whether bytes read whole are what a file should hold.
+using ContentCheck = std::function<bool(const std::string& content)>;
+
+/// Judges what reading a file found, from the error of opening or reading it: the one place that
+/// says what damage is.
+Reading JudgeReading(std::error_code error, std::string content, const ContentCheck& holds);
+
 /// The files of one folder, by their names in it. An empty error code means success.
 class Files {
  public:
@@ -29,6 +50,10 @@ class Files {
   virtual std::error_code Sync(const std::string& name) = 0;
   virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
   virtual std::error_code SyncFolder() = 0;
+
+  /// Reads one of the game's own files, and judges what it found. A passing error is tried again
+  /// once at once.
+  Reading ReadKept(const std::string& name, const ContentCheck& holds) const;
 
   /// Leaves `name` whole, with either its old or its new content, wherever it is interrupted. The
   /// new content is first written to a draft, "<name>.new", or, when something that cannot be

@@ -24,10 +24,12 @@ class KindCategory : public std::error_category {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code NotA(Kind kind) {
+const KindCategory& TheKindCategory() {
   static const KindCategory category;
-  return {static_cast<int>(kind), category};
+  return category;
 }
+
+std::error_code NotA(Kind kind) { return {static_cast<int>(kind), TheKindCategory()}; }
 
 /// Reading or appending to a file that has a second name elsewhere would read or change that one.
 bool IsOwnFile(const struct stat& status, Opening opening) {
@@ -47,6 +49,14 @@ bool IsInTheWay(int folder, const std::string& name) {
   struct stat status {};
   return fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
          !IsOwnFile(status, Opening::Append);
+}
+
+/// Whether what stands at `name` may be a file of ours that this user owns: when nothing can be
+/// told, it may.
+bool IsOursAt(int folder, const std::string& name) {
+  struct stat status {};
+  if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return true;
+  return IsOwnFile(status, Opening::Read) && status.st_uid == geteuid();
 }
 
 int FlagsOf(Opening opening) {
@@ -78,6 +88,8 @@ std::error_code CheckKind(const Descriptor& file, Opening opening) {
 
 }  // namespace
 
+bool IsOfAnotherKind(std::error_code error) { return error.category() == TheKindCategory(); }
+
 std::error_code ClearTheWay(int folder, const std::string& name) {
   if (unlinkat(folder, name.c_str(), 0) == 0) return {};
   if (errno == EISDIR && unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) return {};
@@ -91,8 +103,14 @@ Descriptor OpenAt(int folder, const std::string& name, Opening opening, std::err
   }
   Descriptor file(openat(folder, name.c_str(), FlagsOf(opening), kOwnerOnly));
   if (!file) {
-    // Only O_NOFOLLOW meeting a link says ELOOP.
-    error = errno == ELOOP ? NotA(IsPipe(opening) ? Kind::OwnPipe : Kind::File) : LastError();
+    const int reason = errno;
+    // Only O_NOFOLLOW meeting a link says ELOOP. Something else that cannot be opened, such as a
+    // socket or another user's file, is of another kind too; a file of ours that cannot be opened
+    // now stays one.
+    const bool otherKind = reason == ELOOP || (opening == Opening::Read && reason != ENOENT &&
+                                               !IsOursAt(folder, name));
+    error = otherKind ? NotA(IsPipe(opening) ? Kind::OwnPipe : Kind::File)
+                      : std::error_code(reason, std::generic_category());
     return file;
   }
   error = CheckKind(file, opening);

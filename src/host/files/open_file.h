@@ -27,6 +27,10 @@ enum class Opening {
 /// not opened, or closed again at once.
 Descriptor OpenAt(int folder, const std::string& name, Opening opening, std::error_code& error);
 
+/// Whether `error` says that what stands at a name is of another kind than the opening asks for,
+/// rather than that opening or reading it failed.
+bool IsOfAnotherKind(std::error_code error);
+
 /// Removes whatever stands at `name` in `folder`, but a folder only when it is empty. Nothing there
 /// is no error.
 std::error_code ClearTheWay(int folder, const std::string& name);

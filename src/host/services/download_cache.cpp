@@ -38,11 +38,17 @@ Folder* DownloadCache::Open(Folder::Making making, std::error_code& error) {
 std::optional<std::string> DownloadCache::Read(std::string_view url) {
   std::error_code error;
   Folder* folder = Open(Folder::Making::Never, error);
-  const Descriptor file = folder ? folder->Open(NameOf(url), Opening::Read, error) : Descriptor();
+  const std::string name = NameOf(url);
+  const Descriptor file = folder ? folder->Open(name, Opening::Read, error) : Descriptor();
   std::string content;
-  if (!file || ReadAll(file, content)) return std::nullopt;
+  if (file) error = ReadAll(file, content);
+  Reading entry = JudgeReading(error, std::move(content), [](const std::string&) { return true; });
+  if (entry.found == Reading::Found::Unreadable) {
+    LogWarning("Cannot read {}/{}, which is fetched again: {}", name_, name, entry.why);
+  }
+  if (entry.found != Reading::Found::Content) return std::nullopt;
   futimens(*file, nullptr);  // Used now, so trimmed last.
-  return content;
+  return std::move(entry.content);
 }
 
 void DownloadCache::Write(std::string_view url, std::string_view content) {

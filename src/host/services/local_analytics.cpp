@@ -55,13 +55,18 @@ void LocalAttribution::ReportAdRevenue(const AdRevenueReport& report) {
 }
 
 void LocalPush::RequestToken(std::function<void(const std::string&)> done) {
-  std::string token;
-  if (dataFiles_->Read(kTokenFile, token) || token.size() != kTokenLength) {
-    token = NewToken();
-    const FileError error = dataFiles_->Replace(kTokenFile, token);
+  Reading kept = dataFiles_->ReadKept(
+      kTokenFile, [](const std::string& token) { return token.size() == kTokenLength; });
+  if (kept.found == Reading::Found::Unreadable) {
+    // A new token would part this installation from the one that it has.
+    return LogWarning("Cannot read {}, and so there is no push token: {}", kTokenFile, kept.why);
+  }
+  if (kept.found != Reading::Found::Content) {
+    kept.content = NewToken();
+    const FileError error = dataFiles_->Replace(kTokenFile, kept.content);
     if (error) LogWarning("Cannot keep the push token: {}", error.message());
   }
-  host_.Post([done = std::move(done), token] { done(token); });
+  host_.Post([done = std::move(done), token = std::move(kept.content)] { done(token); });
 }
 
 }  // namespace recollect

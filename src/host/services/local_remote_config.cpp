@@ -34,9 +34,14 @@ LocalRemoteConfig::LocalRemoteConfig(Host& host, const LocalClientOptions& optio
       maxSeconds_(options.maxDownloadSeconds),
       dataFiles_(options.dataFolder),
       fetcher_(host, options.headStartSeconds) {
-  std::string kept;
-  std::string error;
-  if (!dataFiles_->Read(kKeptFile, kept)) values_ = ValuesIn(kept, error);
+  const Reading kept = dataFiles_->ReadKept(kKeptFile, [this](const std::string& document) {
+    std::string error;
+    values_ = ValuesIn(document, error);
+    return error.empty();
+  });
+  if (kept.found == Reading::Found::Unreadable || kept.found == Reading::Found::Damage) {
+    LogWarning("Cannot read the remote values kept in {}: {}", kKeptFile, kept.why);
+  }
 }
 
 std::string LocalRemoteConfig::GetValue(std::string_view key) const {
@@ -74,7 +79,9 @@ void LocalRemoteConfig::Received(HttpResponse response, const Done& done) {
   if (!response.error.empty()) {
     return host_.Post([done, reason = response.error] { done({FetchStatus::Failure, reason}); });
   }
-  if (std::string kept; dataFiles_->Read(kKeptFile, kept) || kept != response.body) {
+  const Reading kept =
+      dataFiles_->ReadKept(kKeptFile, [](const std::string& /*content*/) { return true; });
+  if (kept.found != Reading::Found::Content || kept.content != response.body) {
     const FileError error = dataFiles_->Replace(kKeptFile, response.body);
     if (error) LogWarning("Cannot keep the remote values: {}", error.message());
   }
