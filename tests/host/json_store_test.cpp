@@ -30,10 +30,11 @@ namespace {
 /// leaves half of its content, as a full disk does. What is in the way cannot be written over.
 class FailingFiles : public MemoryFiles {
  public:
-  std::error_code Read(const std::string& name, std::string& content) const override {
+  std::error_code ReadUpTo(const std::string& name, std::uint64_t maxBytes, std::string& content,
+                           std::uint64_t& size) const override {
     const auto failing = unreadable.find(name);
     if (failing == unreadable.end() || failing->second.times == 0) {
-      return MemoryFiles::Read(name, content);
+      return MemoryFiles::ReadUpTo(name, maxBytes, content, size);
     }
     --failing->second.times;
     return failing->second.error;

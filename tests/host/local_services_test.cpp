@@ -1,8 +1,12 @@
+#include <fcntl.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/json.h"
+#include "host/files/json_store.h"
 #include "host/files/temporary_folder.h"
+#include "host/services/download_cache.h"
 #include "host/services/event_log.h"
 #include "host/services/local_clients.h"
 #include "support/harness.h"
@@ -139,8 +143,10 @@ class FlakyFolder : public Folder {
   FlakyFolder(const std::string& path, std::string unreadable, int failures)
       : Folder(path), unreadable_(std::move(unreadable)), failures_(failures) {}
 
-  std::error_code Read(const std::string& name, std::string& content) const override {
-    if (name != unreadable_ || failures_ == 0) return Folder::Read(name, content);
+  std::error_code ReadUpTo(const std::string& name, std::uint64_t maxBytes, std::string& content,
+                           std::uint64_t& size) const override {
+    if (name != unreadable_ || failures_ == 0)
+      return Folder::ReadUpTo(name, maxBytes, content, size);
     --failures_;
     return make_error_code(std::errc::too_many_files_open);
   }
@@ -169,6 +175,37 @@ TEST_F(LocalServicesTest, ThePushTokenBelongsToTheInstallation) {
   EXPECT_EQ(token(), first);
   std::filesystem::remove(folder.path() + "/push_token");
   EXPECT_NE(token(), first);
+}
+
+TEST_F(LocalServicesTest, AFileTooLargeForMemoryIsNeverRead) {
+  // Zeros that take no room on the disk.
+  constexpr off_t kHuge = off_t{8} << 30;
+  const std::string entry = "images/" + DownloadCache::NameOf("url");
+  std::filesystem::create_directory(folder.path() + "/images");
+  for (const std::string& name : {std::string("prefs.json"), std::string("push_token"),
+                                  std::string("remote_values.json"), entry}) {
+    const Descriptor file(open((folder.path() + "/" + name).c_str(), O_WRONLY | O_CREAT, 0600));
+    ASSERT_TRUE(file && ftruncate(*file, kHuge) == 0) << name;
+  }
+  Folder files(folder.path());
+  ASSERT_FALSE(files.Write("prefs.json.bak", R"({"score": 1})"));
+  const std::string size = fmt::format("it is {} bytes, larger than it may be", kHuge);
+
+  EXPECT_EQ(JsonStore(std::make_shared<Folder>(folder.path())).GetInt("score"), 1);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Setting prefs.json aside: " + size));
+  EXPECT_TRUE(files.Exists("prefs.json.damaged"));
+
+  std::string token;
+  Install().push->RequestToken([&](const std::string& value) { token = value; });
+  StepFrames();
+  EXPECT_EQ(token.size(), 32);
+  EXPECT_EQ(Content("push_token"), token);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "in place of push_token: " + size));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "remote_values.json: " + size));
+
+  DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", kHuge, 1000);
+  EXPECT_EQ(cache.Read("url"), std::nullopt);
+  EXPECT_TRUE(Logged(LogLevel::Warning, entry + ", which is fetched again: " + size));
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <cctype>
 #include <random>
 
-#include "host/files/open_file.h"
-
 namespace recollect {
 namespace {
 
@@ -39,19 +37,25 @@ std::string AnotherDraftOf(const std::string& name) {
 
 }  // namespace
 
-Reading JudgeReading(std::error_code error, std::string content, const ContentCheck& holds) {
+Reading JudgeReading(std::error_code error, std::string content, std::uint64_t size,
+                     const ContentCheck& holds) {
   if (error == NoSuchFile()) return {};
   if (!error && holds(content)) return {Reading::Found::Content, std::move(content), ""};
   if (error && !IsOfAnotherKind(error)) return {Reading::Found::Unreadable, "", error.message()};
+  if (error == TooLarge()) {
+    return {Reading::Found::Damage, "", fmt::format("it is {} bytes, {}", size, error.message())};
+  }
   return {Reading::Found::Damage, "", error ? error.message() : "it is damaged"};
 }
 
-Reading Files::ReadKept(const std::string& name, const ContentCheck& holds) const {
+Reading Files::ReadKept(const std::string& name, std::uint64_t maxBytes,
+                        const ContentCheck& holds) const {
   Reading reading;
   for (int tries = 0; tries < kReadTries; ++tries) {
     std::string content;
-    const std::error_code error = Read(name, content);
-    reading = JudgeReading(error, std::move(content), holds);
+    std::uint64_t size = 0;
+    const std::error_code error = ReadUpTo(name, maxBytes, content, size);
+    reading = JudgeReading(error, std::move(content), size, holds);
     if (reading.found != Reading::Found::Unreadable) break;
   }
   return reading;
@@ -84,8 +88,11 @@ bool Files::IsDraft(std::string_view name) {
                      [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); });
 }
 
-std::error_code MemoryFiles::Read(const std::string& name, std::string& content) const {
+std::error_code MemoryFiles::ReadUpTo(const std::string& name, std::uint64_t maxBytes,
+                                      std::string& content, std::uint64_t& size) const {
   if (!Exists(name)) return NoSuchFile();
+  size = contents.at(name).size();
+  if (size > maxBytes) return TooLarge();
   content = contents.at(name);
   return {};
 }

@@ -50,11 +50,14 @@ Descriptor Folder::Open(const std::string& name, Opening opening, std::error_cod
   return OpenAt(*folder_, name, opening, error);
 }
 
-std::error_code Folder::Read(const std::string& name, std::string& content) const {
+std::error_code Folder::ReadUpTo(const std::string& name, std::uint64_t maxBytes,
+                                 std::string& content, std::uint64_t& size) const {
   std::error_code error;
   const Descriptor file =
       Open(name, links_ == Links::Followed ? Opening::ReadThroughLinks : Opening::Read, error);
-  return file ? ReadAll(file, content) : error;
+  if (!file) return error;
+  size = SizeOf(file);
+  return ReadAll(file, content, maxBytes);
 }
 
 std::error_code Folder::Write(const std::string& name, std::string_view content) {

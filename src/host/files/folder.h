@@ -30,7 +30,6 @@ class Folder : public Files {
   int descriptor() const { return *folder_; }
 
   bool Exists(const std::string& name) const override;
-  std::error_code Read(const std::string& name, std::string& content) const override;
   std::error_code Write(const std::string& name, std::string_view content) override;
   std::error_code Sync(const std::string& name) override;
   std::error_code Rename(const std::string& from, const std::string& to) override;
@@ -51,6 +50,10 @@ class Folder : public Files {
   /// Removes what interrupted saves left behind (see `Files::IsDraft`). Something that cannot be
   /// removed is logged, by name.
   void ClearDrafts() const;
+
+ protected:
+  std::error_code ReadUpTo(const std::string& name, std::uint64_t maxBytes, std::string& content,
+                           std::uint64_t& size) const override;
 
  private:
   Folder(Descriptor folder, std::error_code error, Links links);

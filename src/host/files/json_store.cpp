@@ -15,6 +15,8 @@ using nlohmann::json;
 
 constexpr const char* kFile = "prefs.json";
 constexpr const char* kBackup = "prefs.json.bak";
+/// All thirty levels of every game come to a few kilobytes.
+constexpr std::uint64_t kMaxBytes = std::uint64_t{8} * 1024 * 1024;
 
 template <class Number>
 bool Fits(const json& number) {
@@ -161,8 +163,9 @@ JsonStore::Loaded JsonStore::Load() {
   Loaded loaded;
   for (const char* name : {kFile, kBackup}) {
     std::optional<Values> values;
-    const Reading reading = files_->ReadKept(
-        name, [&](const std::string& text) { return (values = Parse(text)).has_value(); });
+    const Reading reading = files_->ReadKept(name, kMaxBytes, [&](const std::string& text) {
+      return (values = Parse(text)).has_value();
+    });
     switch (reading.found) {
       case Reading::Found::Content:
         loaded.values = std::move(*values);

@@ -11,14 +11,18 @@ namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
 
-enum class Kind { File = 1, OwnPipe };
+enum class Kind { File = 1, OwnPipe, TooLarge };
 
 class KindCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "file kind"; }
   std::string message(int kind) const override {
-    return kind == static_cast<int>(Kind::File) ? "not a regular file of the game's own"
-                                                : "not a named pipe of this user's";
+    switch (static_cast<Kind>(kind)) {
+      case Kind::File: return "not a regular file of the game's own";
+      case Kind::OwnPipe: return "not a named pipe of this user's";
+      case Kind::TooLarge: return "larger than it may be";
+    }
+    return "";
   }
 };
 
@@ -90,6 +94,8 @@ std::error_code CheckKind(const Descriptor& file, Opening opening) {
 
 bool IsOfAnotherKind(std::error_code error) { return error.category() == TheKindCategory(); }
 
+std::error_code TooLarge() { return NotA(Kind::TooLarge); }
+
 std::error_code ClearTheWay(int folder, const std::string& name) {
   if (unlinkat(folder, name.c_str(), 0) == 0) return {};
   if (errno == EISDIR && unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0) return {};
@@ -126,12 +132,18 @@ std::uint64_t SizeOf(const Descriptor& file) {
   return fstat(*file, &status) == 0 ? status.st_size : 0;
 }
 
-std::error_code ReadAll(const Descriptor& file, std::string& content) {
+std::error_code ReadAll(const Descriptor& file, std::string& content, std::uint64_t maxBytes) {
   content.clear();
+  if (SizeOf(file) > maxBytes) return TooLarge();
   std::array<char, 16384> block;
   while (const ssize_t count = read(*file, block.data(), block.size())) {
     if (count < 0 && errno != EINTR) return LastError();
     if (count > 0) content.append(block.data(), count);
+    // It grew meanwhile.
+    if (content.size() > maxBytes) {
+      content.clear();
+      return TooLarge();
+    }
   }
   return {};
 }

@@ -41,9 +41,10 @@ std::optional<std::string> DownloadCache::Read(std::string_view url) {
   const std::string name = NameOf(url);
   const Descriptor file = folder ? folder->Open(name, Opening::Read, error) : Descriptor();
   std::string content;
-  if (file) error = ReadAll(file, content);
-  Reading entry = JudgeReading(error, std::move(content), [](const std::string&) { return true; });
-  if (entry.found == Reading::Found::Unreadable) {
+  if (file) error = ReadAll(file, content, maxEntryBytes_);
+  Reading entry = JudgeReading(error, std::move(content), file ? SizeOf(file) : 0,
+                               [](const std::string&) { return true; });
+  if (entry.found == Reading::Found::Unreadable || error == TooLarge()) {
     LogWarning("Cannot read {}/{}, which is fetched again: {}", name_, name, entry.why);
   }
   if (entry.found != Reading::Found::Content) return std::nullopt;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kTokenFile = "push_token";
 constexpr std::size_t kTokenLength = 32;
+constexpr std::uint64_t kTokenFileMaxBytes = 4096;
 
 /// Not from the engine's generator: two installations with one seed must still differ.
 std::string NewToken() {
@@ -55,11 +56,15 @@ void LocalAttribution::ReportAdRevenue(const AdRevenueReport& report) {
 }
 
 void LocalPush::RequestToken(std::function<void(const std::string&)> done) {
-  Reading kept = dataFiles_->ReadKept(
-      kTokenFile, [](const std::string& token) { return token.size() == kTokenLength; });
+  Reading kept = dataFiles_->ReadKept(kTokenFile, kTokenFileMaxBytes, [](const std::string& token) {
+    return token.size() == kTokenLength;
+  });
   if (kept.found == Reading::Found::Unreadable) {
     // A new token would part this installation from the one that it has.
     return LogWarning("Cannot read {}, and so there is no push token: {}", kTokenFile, kept.why);
+  }
+  if (kept.found == Reading::Found::Damage) {
+    LogWarning("Making a new push token in place of {}: {}", kTokenFile, kept.why);
   }
   if (kept.found != Reading::Found::Content) {
     kept.content = NewToken();

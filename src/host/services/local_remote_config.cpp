@@ -34,11 +34,12 @@ LocalRemoteConfig::LocalRemoteConfig(Host& host, const LocalClientOptions& optio
       maxSeconds_(options.maxDownloadSeconds),
       dataFiles_(options.dataFolder),
       fetcher_(host, options.headStartSeconds) {
-  const Reading kept = dataFiles_->ReadKept(kKeptFile, [this](const std::string& document) {
-    std::string error;
-    values_ = ValuesIn(document, error);
-    return error.empty();
-  });
+  const Reading kept =
+      dataFiles_->ReadKept(kKeptFile, Json::kMaxBytes, [this](const std::string& document) {
+        std::string error;
+        values_ = ValuesIn(document, error);
+        return error.empty();
+      });
   if (kept.found == Reading::Found::Unreadable || kept.found == Reading::Found::Damage) {
     LogWarning("Cannot read the remote values kept in {}: {}", kKeptFile, kept.why);
   }
@@ -65,10 +66,7 @@ HttpResponse LocalRemoteConfig::ReadSourceFile() const {
   std::error_code error;
   // The player names this file, so a link to it is followed.
   const Descriptor source = OpenNamedFile(source_, error);
-  if (source && SizeOf(source) > Json::kMaxBytes) {
-    error = std::make_error_code(std::errc::file_too_large);
-  }
-  if (!error) error = ReadAll(source, file.body);
+  if (!error) error = ReadAll(source, file.body, Json::kMaxBytes);
   if (error) file.error = source_ + ": " + error.message();
   return file;
 }
@@ -79,8 +77,8 @@ void LocalRemoteConfig::Received(HttpResponse response, const Done& done) {
   if (!response.error.empty()) {
     return host_.Post([done, reason = response.error] { done({FetchStatus::Failure, reason}); });
   }
-  const Reading kept =
-      dataFiles_->ReadKept(kKeptFile, [](const std::string& /*content*/) { return true; });
+  const Reading kept = dataFiles_->ReadKept(kKeptFile, Json::kMaxBytes,
+                                            [](const std::string& /*content*/) { return true; });
   if (kept.found != Reading::Found::Content || kept.content != response.body) {
     const FileError error = dataFiles_->Replace(kKeptFile, response.body);
     if (error) LogWarning("Cannot keep the remote values: {}", error.message());
