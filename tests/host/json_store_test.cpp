@@ -1,6 +1,7 @@
 #include "host/files/json_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 
 #include <sys/wait.h>
@@ -39,13 +40,21 @@ class FailingFiles : public MemoryFiles {
     --failing->second.times;
     return failing->second.error;
   }
+  bool Exists(const std::string& name) const override {
+    return inTheWay.contains(name) || MemoryFiles::Exists(name);
+  }
   std::error_code Write(const std::string& name, std::string_view content) override {
     if (inTheWay.contains(name)) return make_error_code(std::errc::directory_not_empty);
     const std::error_code error = Next("write " + name);
-    MemoryFiles::Write(name, error ? content.substr(0, content.size() / 2) : content);
+    if (!error || error == std::errc::no_space_on_device) {
+      MemoryFiles::Write(name, error ? content.substr(0, content.size() / 2) : content);
+    }
     return error;
   }
-  std::error_code Sync(const std::string& name) override { return Next("sync " + name); }
+  std::error_code WriteSynced(const std::string& name, std::string_view content) override {
+    const std::error_code error = Write(name, content);
+    return error ? error : Next("sync " + name);
+  }
   std::error_code SyncFolder() override { return Next("sync folder"); }
   std::error_code Rename(const std::string& from, const std::string& to) override {
     const std::error_code error = Next("rename to " + to);
@@ -60,6 +69,7 @@ class FailingFiles : public MemoryFiles {
 
   std::vector<std::string> operations;
   std::set<std::string> inTheWay;
+  std::error_code failure = make_error_code(std::errc::no_space_on_device);
   /// Reads of a file that fail so many times.
   struct Unreadable {
     std::error_code error;
@@ -71,7 +81,7 @@ class FailingFiles : public MemoryFiles {
   std::error_code Next(const std::string& operation) {
     const bool fails = operations.size() >= first_ && operations.size() < first_ + count_;
     operations.push_back(operation);
-    return fails ? make_error_code(std::errc::no_space_on_device) : std::error_code();
+    return fails ? failure : std::error_code();
   }
 
   std::size_t first_ = 0;
@@ -142,6 +152,9 @@ TEST_F(JsonStoreTest, AFailureAtAnyStepLosesNothingAndIsTriedAgain) {
       files->Fail(step, failures);
       store.Save();
       EXPECT_GE(ScoreAtNextLaunch(), 1);
+      for (const char* draft : {"prefs.json.new", "prefs.json.bak.new"}) {
+        EXPECT_FALSE(files->Exists(draft)) << draft << " is left";
+      }
 
       files->Fail(0, 0);
       store.Save();
@@ -160,10 +173,52 @@ TEST_F(JsonStoreTest, WhatCannotBeClearedFromADraftsNameIsWrittenAround) {
   ASSERT_EQ(files->operations.size(), 8);
   for (const std::size_t write : {0, 4}) {
     const std::string draft = files->operations[write].substr(std::string_view("write ").size());
-    EXPECT_TRUE(Files::IsDraft(draft)) << draft;
+    EXPECT_NE(Files::DraftOf(draft), "") << draft;
     EXPECT_FALSE(files->inTheWay.contains(draft)) << draft;
   }
   EXPECT_EQ(files->contents.size(), 2) << "no draft is left";
+}
+
+TEST_F(JsonStoreTest, ARefusalThatAnyNameWouldMeetIsNotWrittenAround) {
+  for (const std::errc refusal :
+       {std::errc::permission_denied, std::errc::operation_not_permitted,
+        std::errc::read_only_file_system, std::errc::no_space_on_device}) {
+    const std::error_code error = make_error_code(refusal);
+    SCOPED_TRACE(error.message());
+    files = std::make_shared<FailingFiles>();
+    files->failure = error;
+    files->Fail(0, 100);
+    ExpectError("Cannot save prefs.json: prefs.json.new: " + error.message());
+    SaveScore(1);
+    EXPECT_EQ(files->operations.size(), 1) << "one draft was tried";
+    EXPECT_TRUE(files->contents.empty());
+  }
+}
+
+TEST_F(JsonStoreTest, ADraftIsWrittenAndSyncedThroughOneDescriptor) {
+  const TemporaryFolder folder;
+  const Descriptor watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+  ASSERT_TRUE(watch);
+  ASSERT_GE(inotify_add_watch(*watch, folder.path().c_str(), IN_OPEN | IN_CLOSE), 0);
+  JsonStore store(std::make_shared<Folder>(folder.path()));
+  store.SetInt("score", 1);
+  store.Save();
+
+  std::vector<std::string> draft;
+  alignas(inotify_event) std::array<char, 4096> events;
+  for (ssize_t count; (count = read(*watch, events.data(), events.size())) > 0;) {
+    for (ssize_t at = 0; at < count;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+      if (event->len > 0 && std::string_view(event->name) == "prefs.json.new") {
+        draft.push_back((event->mask & IN_OPEN)          ? "open"
+                        : (event->mask & IN_CLOSE_WRITE) ? "close written"
+                                                         : "close");
+      }
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  EXPECT_EQ(draft, (std::vector<std::string>{"open", "close written"}));
+  EXPECT_EQ(JsonStore(std::make_shared<Folder>(folder.path())).GetInt("score"), 1);
 }
 
 TEST_F(JsonStoreTest, ADamagedFileIsSetAsideAndTheBackupUsed) {

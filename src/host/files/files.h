@@ -57,8 +57,12 @@ class Files {
     return ReadUpTo(name, maxBytes, content, size);
   }
   virtual std::error_code Write(const std::string& name, std::string_view content) = 0;
-  virtual std::error_code Sync(const std::string& name) = 0;
+  /// `Write`, and makes the file durable through the descriptor that wrote it, so that no error of
+  /// writing it back to the disk is missed.
+  virtual std::error_code WriteSynced(const std::string& name, std::string_view content) = 0;
   virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
+  /// Removes what stands at the name, a folder only when it is empty. Nothing there is no error.
+  virtual std::error_code Remove(const std::string& name) const = 0;
   virtual std::error_code SyncFolder() = 0;
 
   /// Reads one of the game's own files, which the game never makes larger than a small part of
@@ -68,11 +72,13 @@ class Files {
 
   /// Leaves `name` whole, with either its old or its new content, wherever it is interrupted. The
   /// new content is first written to a draft, "<name>.new", or, when something that cannot be
-  /// cleared stands there, to another draft (see `IsDraft`).
+  /// cleared stands there, to another draft (see `DraftOf`). A draft that does not become `name` is
+  /// removed.
   FileError Replace(const std::string& name, std::string_view content);
 
-  /// Whether `name` is that of a draft, which only an interrupted `Replace` leaves behind.
-  static bool IsDraft(std::string_view name);
+  /// The name of the file of which `name` is a draft, which only an interrupted `Replace` leaves
+  /// behind; empty when it is none.
+  static std::string_view DraftOf(std::string_view name);
 
  protected:
   /// `Read`, which also tells the size of a file that is too large.
@@ -84,11 +90,15 @@ class MemoryFiles : public Files {
  public:
   bool Exists(const std::string& name) const override { return contents.contains(name); }
   std::error_code Write(const std::string& name, std::string_view content) override;
-  std::error_code Sync(const std::string&) override { return {}; }
+  std::error_code WriteSynced(const std::string& name, std::string_view content) override {
+    return MemoryFiles::Write(name, content);
+  }
   std::error_code Rename(const std::string& from, const std::string& to) override;
+  std::error_code Remove(const std::string& name) const override;
   std::error_code SyncFolder() override { return {}; }
 
-  std::map<std::string, std::string> contents;
+  /// Mutable as a folder's files are: removing one changes no `Files` object.
+  mutable std::map<std::string, std::string> contents;
 
  protected:
   std::error_code ReadUpTo(const std::string& name, std::uint64_t maxBytes, std::string& content,

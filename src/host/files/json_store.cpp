@@ -7,14 +7,15 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "host/files/kept_files.h"
 
 namespace recollect {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kFile = "prefs.json";
-constexpr const char* kBackup = "prefs.json.bak";
+constexpr const char* kFile = kStoreFile;
+constexpr const char* kBackup = kStoreBackup;
 /// All thirty levels of every game come to a few kilobytes.
 constexpr std::uint64_t kMaxBytes = std::uint64_t{8} * 1024 * 1024;
 

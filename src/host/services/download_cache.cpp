@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kNameDigits = 16;
 
-bool IsOfOurNaming(const std::string& name) {
+bool IsOfOurNaming(std::string_view name) {
   return name.size() == kNameDigits && std::all_of(name.begin(), name.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
          });
@@ -29,7 +29,7 @@ Folder* DownloadCache::Open(Folder::Making making, std::error_code& error) {
   if (!folder_) {
     Folder folder = dataFolder_->Subfolder(name_, making);
     if ((error = folder.error())) return nullptr;
-    folder.ClearDrafts();
+    folder.ClearDrafts([](std::string_view entry) { return IsOfOurNaming(entry); });
     folder_.emplace(std::move(folder));
   }
   return &*folder_;

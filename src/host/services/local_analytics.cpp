@@ -3,11 +3,12 @@
 #include <random>
 
 #include "engine/log.h"
+#include "host/files/kept_files.h"
 
 namespace recollect {
 namespace {
 
-constexpr const char* kTokenFile = "push_token";
+constexpr const char* kTokenFile = kPushTokenFile;
 constexpr std::size_t kTokenLength = 32;
 constexpr std::uint64_t kTokenFileMaxBytes = 4096;
 

@@ -5,13 +5,14 @@
 #include "engine/log.h"
 #include "engine/web_link.h"
 #include "foundation/json.h"
+#include "host/files/kept_files.h"
 #include "host/files/open_file.h"
 
 namespace recollect {
 namespace {
 
 constexpr const char* kBundledFile = "remote_config.json";
-constexpr const char* kKeptFile = "remote_values.json";
+constexpr const char* kKeptFile = kRemoteValuesFile;
 
 /// `error` says why there are none.
 auto ValuesIn(const std::string& document, std::string& error) {
