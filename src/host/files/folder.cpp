@@ -100,6 +100,12 @@ std::error_code Folder::Remove(const std::string& name) const {
   return ClearTheWay(*folder_, name);
 }
 
+std::error_code Folder::Touch(const std::string& name) const {
+  if (const auto error = Refusal(name)) return error;
+  return utimensat(*folder_, name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0 ? std::error_code()
+                                                                              : LastError();
+}
+
 std::vector<std::string> Folder::List() const {
   std::vector<std::string> names;
   // A folder of its own, so that reading it moves no offset that another reader shares.

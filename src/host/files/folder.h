@@ -42,6 +42,8 @@ class Folder : public Files {
   std::error_code StatusOf(const std::string& name, struct stat& status) const;
   /// A link is removed, never its target.
   std::error_code Remove(const std::string& name) const override;
+  /// Marks what stands at the name as changed now, so that it counts as the newest.
+  std::error_code Touch(const std::string& name) const;
   /// The names in the folder, in no order.
   std::vector<std::string> List() const;
   /// A named pipe of this user's, in place of an earlier pipe.

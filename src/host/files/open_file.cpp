@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 
 namespace recollect {
 namespace {
@@ -90,7 +92,46 @@ std::error_code CheckKind(const Descriptor& file, Opening opening) {
   return IsOwnFile(status, opening) ? MakeBlocking(file) : NotA(Kind::File);
 }
 
+struct ReadFailures {
+  std::atomic<bool> active = false;
+  std::mutex mutex;
+  std::string name;
+  int error = 0;
+  int times = 0;
+};
+
+ReadFailures& TheReadFailures() {
+  static ReadFailures failures;
+  return failures;
+}
+
+/// The error that a `FailedReads` gives this opening, or 0.
+int FailureOfRead(const std::string& name) {
+  ReadFailures& failures = TheReadFailures();
+  if (!failures.active) return 0;
+  const std::lock_guard lock(failures.mutex);
+  if (failures.times == 0 || name != failures.name) return 0;
+  --failures.times;
+  return failures.error;
+}
+
 }  // namespace
+
+FailedReads::FailedReads(std::string name, int error, int times) {
+  ReadFailures& failures = TheReadFailures();
+  const std::lock_guard lock(failures.mutex);
+  failures.name = std::move(name);
+  failures.error = error;
+  failures.times = times;
+  failures.active = true;
+}
+
+FailedReads::~FailedReads() {
+  ReadFailures& failures = TheReadFailures();
+  const std::lock_guard lock(failures.mutex);
+  failures.active = false;
+  failures.times = 0;
+}
 
 bool IsOfAnotherKind(std::error_code error) { return error.category() == TheKindCategory(); }
 
@@ -107,7 +148,9 @@ Descriptor OpenAt(int folder, const std::string& name, Opening opening, std::err
     // What cannot be cleared names the reason, rather than the O_EXCL that would meet it.
     if ((error = ClearTheWay(folder, name))) return Descriptor();
   }
-  Descriptor file(openat(folder, name.c_str(), FlagsOf(opening), kOwnerOnly));
+  const int failure = opening == Opening::Read ? FailureOfRead(name) : 0;
+  Descriptor file(failure ? -1 : openat(folder, name.c_str(), FlagsOf(opening), kOwnerOnly));
+  if (failure) errno = failure;
   if (!file) {
     const int reason = errno;
     // Only O_NOFOLLOW meeting a link says ELOOP. Something else that cannot be opened, such as a

@@ -40,6 +40,16 @@ std::error_code TooLarge();
 /// is no error.
 std::error_code ClearTheWay(int folder, const std::string& name);
 
+/// While one lives, each of the next `times` openings of a file named `name` to read it fails with
+/// the passing error `error` (an errno), as though the system had said so: a seam for the tests.
+class FailedReads {
+ public:
+  FailedReads(std::string name, int error, int times);
+  FailedReads(const FailedReads&) = delete;
+  FailedReads& operator=(const FailedReads&) = delete;
+  ~FailedReads();
+};
+
 /// A file outside the data folder, which the player names.
 Descriptor OpenNamedFile(const std::string& path, std::error_code& error);
 

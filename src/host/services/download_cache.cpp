@@ -37,18 +37,15 @@ Folder* DownloadCache::Open(Folder::Making making, std::error_code& error) {
 
 std::optional<std::string> DownloadCache::Read(std::string_view url) {
   std::error_code error;
-  Folder* folder = Open(Folder::Making::Never, error);
+  const Folder* folder = Open(Folder::Making::Never, error);
+  if (!folder) return std::nullopt;
   const std::string name = NameOf(url);
-  const Descriptor file = folder ? folder->Open(name, Opening::Read, error) : Descriptor();
-  std::string content;
-  if (file) error = ReadAll(file, content, maxEntryBytes_);
-  Reading entry = JudgeReading(error, std::move(content), file ? SizeOf(file) : 0,
-                               [](const std::string&) { return true; });
-  if (entry.found == Reading::Found::Unreadable || error == TooLarge()) {
+  Reading entry = folder->ReadKept(name, maxEntryBytes_, [](const std::string&) { return true; });
+  if (entry.found == Reading::Found::Unreadable || entry.found == Reading::Found::Damage) {
     LogWarning("Cannot read {}/{}, which is fetched again: {}", name_, name, entry.why);
   }
   if (entry.found != Reading::Found::Content) return std::nullopt;
-  futimens(*file, nullptr);  // Used now, so trimmed last.
+  folder->Touch(name);  // Used now, so trimmed last.
   return std::move(entry.content);
 }
 
