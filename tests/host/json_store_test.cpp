@@ -431,7 +431,10 @@ TEST(FewDescriptorsTest, NoLevelWonBeforeOrInTheRunIsLostAndNoBestScoreFalls) {
         "");
     if (WEXITSTATUS(status) == kWon) won.push_back(limit);
 
-    const JsonStore next(std::make_shared<Folder>(folder.path()));
+    // The next normal launch.
+    DataFolder data(folder.path());
+    ASSERT_TRUE(data.TryToOwn());
+    const JsonStore next(data.files());
     EXPECT_EQ(next.GetString("PC_Level_1"), WEXITSTATUS(status) == kWon ? "1#100" : "");
     EXPECT_EQ(next.GetString("PC_Level_2"), "1#90");
     EXPECT_EQ(next.GetString("PC_Level_3"), "1#80");
