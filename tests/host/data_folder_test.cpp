@@ -5,8 +5,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "host/files/temporary_folder.h"
+#include "host/services/download_cache.h"
 #include "support/captured_log.h"
 
 namespace recollect {
@@ -50,17 +52,48 @@ class DataFolderLogTest : public testing::Test, public CapturedLog {};
 
 TEST_F(DataFolderLogTest, TheOwnerClearsWhatInterruptedSavesLeftAndNothingElse) {
   const TemporaryFolder scratch;
-  const std::vector<std::string> drafts{"prefs.json.new", "push_token.new.0123abcd"};
-  const std::vector<std::string> others{"prefs.json", "notes.new.txt", "x.new.0123abc", ".new"};
-  Folder files(scratch.path());
-  for (const auto& name : drafts) ASSERT_FALSE(files.Write(name, "draft"));
-  for (const auto& name : others) ASSERT_FALSE(files.Write(name, "kept"));
+  const std::string entry = DownloadCache::NameOf("url");
+  // The drafts of the files that the game writes, and nothing of the player's that looks like one.
+  const std::vector<std::string> drafts{
+      "prefs.json.new",           "prefs.json.bak.new.0123abcd",
+      "remote_values.json.new",   "push_token.new.0123abcd",
+      "images/" + entry + ".new", "images/" + entry + ".new.89abcdef"};
+  const std::vector<std::string> others{"prefs.json",
+                                        "notes.new",
+                                        "letter.txt.new",
+                                        "thesis.tex.new.cafebabe",
+                                        "diary.new.DEADBEEF",
+                                        "backup.new.new",
+                                        "prefs.json.new.new",
+                                        "prefs.json.new.0123ABCD",
+                                        "prefs.json.new.0123abc",
+                                        "x.new.0123abcd",
+                                        ".new",
+                                        "images/photo.jpg.new",
+                                        "images/" + entry + ".new.new"};
+  std::filesystem::create_directories(scratch.path() + "/images");
+  std::filesystem::create_directories(scratch.path() + "/empty.new");
   std::filesystem::create_directories(scratch.path() + "/prefs.json.bak.new/inside");
+  Folder files(scratch.path());
+  for (const auto& name : drafts) ASSERT_TRUE(std::ofstream(scratch.path() + "/" + name)) << name;
+  for (const auto& name : others) ASSERT_TRUE(std::ofstream(scratch.path() + "/" + name)) << name;
 
-  DataFolder(scratch.path()).TryToOwn();
-  for (const auto& name : drafts) EXPECT_FALSE(files.Exists(name)) << name;
-  for (const auto& name : others) EXPECT_TRUE(files.Exists(name)) << name;
-  EXPECT_TRUE(files.Exists("prefs.json.bak.new"));
+  DataFolder data(scratch.path());
+  data.TryToOwn();
+  DownloadCache(data.files(), "images", 1000, 1000).Read("url");
+  const auto exists = [&](const std::string& name) {
+    return std::filesystem::exists(std::filesystem::symlink_status(scratch.path() + "/" + name));
+  };
+  for (const auto& name : drafts) {
+    EXPECT_FALSE(exists(name)) << name;
+    const std::string_view inFolder = std::string_view(name).substr(name.rfind('/') + 1);
+    EXPECT_TRUE(
+        Logged(LogLevel::Info, fmt::format("Removed {}, which an interrupted save left", inFolder)))
+        << name;
+  }
+  for (const auto& name : others) EXPECT_TRUE(exists(name)) << name;
+  EXPECT_TRUE(exists("empty.new"));
+  EXPECT_TRUE(exists("prefs.json.bak.new"));
   EXPECT_TRUE(Logged(LogLevel::Warning, "prefs.json.bak.new is in the way: Directory not empty"));
 }
 

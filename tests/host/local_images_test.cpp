@@ -109,7 +109,7 @@ TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoomAndNothingElseIsCountedOrR
   namespace fs = std::filesystem;
   const TemporaryFolder folder;
   const std::string images = folder.path() + "/images";
-  DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 25);
+  DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 25, 25);
   auto written = fs::file_time_type::clock::now() - std::chrono::hours(9);
   for (const char* url : {"old but used", "old"}) {
     cache.Write(url, "0123456789");
@@ -154,7 +154,7 @@ TEST(DownloadCacheTest, WhatIsNotAFileOfItsOwnIsNeitherReadNorWrittenThrough) {
       fs::create_directory(fs::path(elsewhere).parent_path());
       ASSERT_FALSE(Folder(fs::path(elsewhere).parent_path()).Write("file", "not the game's"));
       Plant(impostor, planted.empty() ? cached : cached + "/" + planted, elsewhere);
-      DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 1000);
+      DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 1000, 1000);
       const bool atTheEntry = planted == name;
       if (atTheEntry || planted.empty()) {
         EXPECT_EQ(cache.Read("url").has_value(), atTheEntry && impostor == Impostor::File);

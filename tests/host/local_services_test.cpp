@@ -1,8 +1,14 @@
+#include <fcntl.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/json.h"
+#include "host/files/json_store.h"
+#include "host/files/open_file.h"
 #include "host/files/temporary_folder.h"
+#include "host/services/download_cache.h"
 #include "host/services/event_log.h"
 #include "host/services/local_clients.h"
 #include "support/harness.h"
@@ -134,17 +140,126 @@ TEST_F(LocalServicesTest, AFullEventLogStartsAnew) {
 }
 
 TEST_F(LocalServicesTest, ThePushTokenBelongsToTheInstallation) {
-  const auto token = [&] {
-    std::string received;
+  const auto token = [&](int failures = 0) {
+    std::optional<std::string> received;
+    const FailedReads failing("push_token", EMFILE, failures);
     Install().push->RequestToken([&](const std::string& value) { received = value; });
     StepFrames();
     return received;
   };
-  const std::string first = token();
-  EXPECT_NE(first, "");
+  const std::optional<std::string> first = token();
+  EXPECT_NE(first.value_or(""), "");
   EXPECT_EQ(token(), first);
   std::filesystem::remove(folder.path() + "/push_token");
   EXPECT_NE(token(), first);
+}
+
+/// What reading a file of ours may meet and get over a moment later.
+constexpr int kPassingErrors[] = {EMFILE, ENFILE, ENOMEM, EIO, EACCES, EAGAIN};
+
+TEST_F(LocalServicesTest, APassingErrorAtAnyKeptFileLosesNothing) {
+  const std::string entry = DownloadCache::NameOf("url");
+  std::filesystem::create_directory(folder.path() + "/images");
+  Folder files(folder.path());
+  const std::string token(32, 'a');
+  // A read is tried again at once, so that only one that fails twice is felt.
+  for (const int error : kPassingErrors) {
+    for (const int failures : {1, 2}) {
+      const std::string why = std::strerror(error);
+      SCOPED_TRACE(fmt::format("{} reads fail with {}", failures, why));
+      const bool felt = failures > 1;
+      ASSERT_FALSE(files.Write("prefs.json", R"({"PC_Level_1": "1#100"})"));
+      ASSERT_FALSE(files.Write("prefs.json.bak", R"({"PC_Level_1": "1#50"})"));
+      ASSERT_FALSE(files.Write("remote_values.json", R"({"key": "kept"})"));
+      ASSERT_FALSE(files.Write("push_token", token));
+      ASSERT_FALSE(Folder(folder.path() + "/images").Write(entry, "picture"));
+
+      {
+        const auto store = [&] {
+          const FailedReads failing("prefs.json", error, failures);
+          return JsonStore(std::make_shared<Folder>(folder.path()));
+        }();
+        EXPECT_EQ(store.GetString("PC_Level_1"), felt ? "1#50" : "1#100");
+        EXPECT_EQ(
+            Logged(LogLevel::Warning, "Cannot read prefs.json, which is kept as it is: " + why),
+            felt);
+      }
+      EXPECT_EQ(Content("prefs.json"), R"({"PC_Level_1": "1#100"})");
+      EXPECT_FALSE(files.Exists("prefs.json.damaged"));
+      {
+        files.Write("prefs.json", "{");
+        JsonStore store = [&] {
+          const FailedReads failing("prefs.json.bak", error, failures);
+          return JsonStore(std::make_shared<Folder>(folder.path()));
+        }();
+        EXPECT_EQ(store.GetString("PC_Level_1"), felt ? "" : "1#50");
+        store.SetInt("won", 1);
+        store.Save();
+        const JsonStore next(std::make_shared<Folder>(folder.path()));
+        EXPECT_EQ(next.GetString("PC_Level_1"), "1#50");
+        EXPECT_EQ(next.GetInt("won"), 1);
+        EXPECT_FALSE(files.Exists("prefs.json.bak.damaged"));
+        std::filesystem::remove(folder.path() + "/prefs.json.damaged");
+      }
+      {
+        const FailedReads failing("remote_values.json", error, failures);
+        Install();
+        EXPECT_EQ(Value("key"), felt ? "" : "kept");
+        EXPECT_EQ(Logged(LogLevel::Warning, "remote values kept in remote_values.json: " + why),
+                  felt);
+      }
+      {
+        std::optional<std::string> received;
+        const FailedReads failing("push_token", error, failures);
+        Install().push->RequestToken([&](const std::string& value) { received = value; });
+        StepFrames();
+        EXPECT_EQ(received, felt ? std::nullopt : std::optional(token)) << "no new token is made";
+      }
+      {
+        const FailedReads failing(entry, error, failures);
+        DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", 1000, 1000);
+        EXPECT_EQ(cache.Read("url"), felt ? std::nullopt : std::optional<std::string>("picture"));
+        EXPECT_EQ(Logged(LogLevel::Warning, "images/" + entry + ", which is fetched again: " + why),
+                  felt);
+      }
+      EXPECT_EQ(Content("remote_values.json"), R"({"key": "kept"})");
+      EXPECT_EQ(Content("push_token"), token);
+      std::string picture;
+      EXPECT_FALSE(Folder(folder.path() + "/images").Read(entry, picture));
+      EXPECT_EQ(picture, "picture");
+    }
+  }
+}
+
+TEST_F(LocalServicesTest, AFileTooLargeForMemoryIsNeverRead) {
+  // Zeros that take no room on the disk.
+  constexpr off_t kHuge = off_t{8} << 30;
+  const std::string entry = "images/" + DownloadCache::NameOf("url");
+  std::filesystem::create_directory(folder.path() + "/images");
+  for (const std::string& name : {std::string("prefs.json"), std::string("push_token"),
+                                  std::string("remote_values.json"), entry}) {
+    const Descriptor file(open((folder.path() + "/" + name).c_str(), O_WRONLY | O_CREAT, 0600));
+    ASSERT_TRUE(file && ftruncate(*file, kHuge) == 0) << name;
+  }
+  Folder files(folder.path());
+  ASSERT_FALSE(files.Write("prefs.json.bak", R"({"score": 1})"));
+  const std::string size = fmt::format("it is {} bytes, larger than it may be", kHuge);
+
+  EXPECT_EQ(JsonStore(std::make_shared<Folder>(folder.path())).GetInt("score"), 1);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "Setting prefs.json aside: " + size));
+  EXPECT_TRUE(files.Exists("prefs.json.damaged"));
+
+  std::string token;
+  Install().push->RequestToken([&](const std::string& value) { token = value; });
+  StepFrames();
+  EXPECT_EQ(token.size(), 32);
+  EXPECT_EQ(Content("push_token"), token);
+  EXPECT_TRUE(Logged(LogLevel::Warning, "in place of push_token: " + size));
+  EXPECT_TRUE(Logged(LogLevel::Warning, "remote_values.json: " + size));
+
+  DownloadCache cache(std::make_shared<Folder>(folder.path()), "images", kHuge, 1000);
+  EXPECT_EQ(cache.Read("url"), std::nullopt);
+  EXPECT_TRUE(Logged(LogLevel::Warning, entry + ", which is fetched again: " + size));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "host/files/kept_files.h"
 
 namespace recollect {
 namespace {
@@ -51,7 +53,9 @@ bool DataFolder::TryToOwn() {
     if (errno == EWOULDBLOCK) return false;
     LogWarning("Cannot lock {}: {}", path_, std::strerror(errno));
   }
-  files_->ClearDrafts();
+  files_->ClearDrafts([](std::string_view file) {
+    return std::find(kKeptFiles.begin(), kKeptFiles.end(), file) != kKeptFiles.end();
+  });
   std::error_code error = files_->MakePipe(kPipe);
   if (!error) pipe_ = files_->Open(kPipe, Opening::ReadPipe, error);
   if (!pipe_) {

@@ -50,23 +50,30 @@ Descriptor Folder::Open(const std::string& name, Opening opening, std::error_cod
   return OpenAt(*folder_, name, opening, error);
 }
 
-std::error_code Folder::Read(const std::string& name, std::string& content) const {
+std::error_code Folder::ReadUpTo(const std::string& name, std::uint64_t maxBytes,
+                                 std::string& content, std::uint64_t& size) const {
   std::error_code error;
   const Descriptor file =
       Open(name, links_ == Links::Followed ? Opening::ReadThroughLinks : Opening::Read, error);
-  return file ? ReadAll(file, content) : error;
+  if (!file) return error;
+  size = SizeOf(file);
+  return ReadAll(file, content, maxBytes);
 }
 
 std::error_code Folder::Write(const std::string& name, std::string_view content) {
-  std::error_code error;
-  const Descriptor file = Open(name, Opening::Create, error);
-  return file ? WriteAll(file, content) : error;
+  return WriteFile(name, content, false);
 }
 
-std::error_code Folder::Sync(const std::string& name) {
+std::error_code Folder::WriteSynced(const std::string& name, std::string_view content) {
+  return WriteFile(name, content, true);
+}
+
+std::error_code Folder::WriteFile(const std::string& name, std::string_view content, bool synced) {
   std::error_code error;
-  const Descriptor file = Open(name, Opening::Read, error);
-  return file && fsync(*file) != 0 ? LastError() : error;
+  const Descriptor file = Open(name, Opening::Create, error);
+  if (!file) return error;
+  if ((error = WriteAll(file, content)) || !synced) return error;
+  return fsync(*file) == 0 ? std::error_code() : LastError();
 }
 
 std::error_code Folder::SyncFolder() {
@@ -91,6 +98,12 @@ std::error_code Folder::StatusOf(const std::string& name, struct stat& status) c
 std::error_code Folder::Remove(const std::string& name) const {
   if (const auto error = Refusal(name)) return error;
   return ClearTheWay(*folder_, name);
+}
+
+std::error_code Folder::Touch(const std::string& name) const {
+  if (const auto error = Refusal(name)) return error;
+  return utimensat(*folder_, name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0 ? std::error_code()
+                                                                              : LastError();
 }
 
 std::vector<std::string> Folder::List() const {
@@ -135,10 +148,15 @@ Folder Folder::Subfolder(const std::string& name, Making making) const {
   return Folder(std::move(folder), error, links_);
 }
 
-void Folder::ClearDrafts() const {
+void Folder::ClearDrafts(const std::function<bool(std::string_view file)>& isOwn) const {
   for (const std::string& name : List()) {
-    if (!IsDraft(name)) continue;
-    if (const auto error = Remove(name)) LogWarning("{} is in the way: {}", name, error.message());
+    const std::string_view file = DraftOf(name);
+    if (file.empty() || !isOwn(file)) continue;
+    if (const auto error = Remove(name)) {
+      LogWarning("{} is in the way: {}", name, error.message());
+    } else {
+      LogInfo("Removed {}, which an interrupted save left", name);
+    }
   }
 }
 

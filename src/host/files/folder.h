@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/files/files.h"
@@ -30,17 +32,18 @@ class Folder : public Files {
   int descriptor() const { return *folder_; }
 
   bool Exists(const std::string& name) const override;
-  std::error_code Read(const std::string& name, std::string& content) const override;
   std::error_code Write(const std::string& name, std::string_view content) override;
-  std::error_code Sync(const std::string& name) override;
+  std::error_code WriteSynced(const std::string& name, std::string_view content) override;
   std::error_code Rename(const std::string& from, const std::string& to) override;
   std::error_code SyncFolder() override;
 
   Descriptor Open(const std::string& name, Opening opening, std::error_code& error) const;
   /// What stands at the name itself, never at the end of a link.
   std::error_code StatusOf(const std::string& name, struct stat& status) const;
-  /// Removes what stands at the name, a folder only when it is empty, and a link never its target.
-  std::error_code Remove(const std::string& name) const;
+  /// A link is removed, never its target.
+  std::error_code Remove(const std::string& name) const override;
+  /// Marks what stands at the name as changed now, so that it counts as the newest.
+  std::error_code Touch(const std::string& name) const;
   /// The names in the folder, in no order.
   std::vector<std::string> List() const;
   /// A named pipe of this user's, in place of an earlier pipe.
@@ -48,12 +51,17 @@ class Folder : public Files {
   /// The real folder at the name. Anything else there is in the way: with `InPlaceOfAnythingElse`
   /// the link itself, or the file, is removed, which is logged, and the folder made afresh.
   Folder Subfolder(const std::string& name, Making making) const;
-  /// Removes what interrupted saves left behind (see `Files::IsDraft`). Something that cannot be
-  /// removed is logged, by name.
-  void ClearDrafts() const;
+  /// Removes what interrupted saves of the files that `isOwn` names left behind (see
+  /// `Files::DraftOf`), and logs each by name, as it does what cannot be removed.
+  void ClearDrafts(const std::function<bool(std::string_view file)>& isOwn) const;
+
+ protected:
+  std::error_code ReadUpTo(const std::string& name, std::uint64_t maxBytes, std::string& content,
+                           std::uint64_t& size) const override;
 
  private:
   Folder(Descriptor folder, std::error_code error, Links links);
+  std::error_code WriteFile(const std::string& name, std::string_view content, bool synced);
   /// Either the error of the folder itself, or of a name that is more than a name in it.
   std::error_code Refusal(const std::string& name) const;
 

@@ -1,19 +1,23 @@
 #include "host/files/json_store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/log.h"
+#include "host/files/kept_files.h"
 
 namespace recollect {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kFile = "prefs.json";
-constexpr const char* kBackup = "prefs.json.bak";
+constexpr const char* kFile = kStoreFile;
+constexpr const char* kBackup = kStoreBackup;
+/// All thirty levels of every game come to a few kilobytes.
+constexpr std::uint64_t kMaxBytes = std::uint64_t{8} * 1024 * 1024;
 
 template <class Number>
 bool Fits(const json& number) {
@@ -58,9 +62,12 @@ T ValueOr(const JsonStore::Values& values, std::string_view key, T fallback) {
 }  // namespace
 
 JsonStore::JsonStore(std::shared_ptr<Files> files) : files_(std::move(files)) {
-  if (Load(kFile)) {
+  const Loaded loaded = Load();
+  values_ = loaded.values;
+  settled_ = loaded.settled;
+  if (settled_ && loaded.from == kFile) {
     savedText_ = Serialize(values_);
-  } else if (Load(kBackup)) {
+  } else if (loaded.from == kBackup) {
     LogWarning("Using the backup {}", kBackup);
     changed_ = true;
   }
@@ -92,11 +99,16 @@ void JsonStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void JsonStore::DeleteKey(std::string_view key) {
+  Note(key, std::nullopt);
   if (values_.erase(std::string(key)) > 0) changed_ = true;
 }
 
 void JsonStore::Save() {
   if (!changed_) return;
+  if (!settled_ && !Settle()) {
+    saveFailed_ = true;
+    return LogError("Cannot save {} before what is saved can be read", kFile);
+  }
   std::string text = Serialize(values_);
   if (text != savedText_ || saveFailed_) {
     FileError error = SetDamagedFilesAside();
@@ -115,21 +127,65 @@ void JsonStore::Save() {
 }
 
 void JsonStore::Set(std::string_view key, Value value) {
+  Note(key, value);
   values_.insert_or_assign(std::string(key), std::move(value));
   changed_ = true;
 }
 
-bool JsonStore::Load(const std::string& name) {
-  if (!files_->Exists(name)) return false;
-  std::string text;
-  const std::error_code error = files_->Read(name, text);
-  if (auto values = error ? std::nullopt : Parse(text)) {
-    values_ = std::move(*values);
-    return true;
+void JsonStore::Note(std::string_view key, std::optional<Value> value) {
+  if (settled_) return;
+  const auto found = values_.find(key);
+  const auto [change, first] = changesUnsettled_.try_emplace(
+      std::string(key), found == values_.end() ? std::nullopt : std::optional(found->second));
+  change->second.after = std::move(value);
+}
+
+bool JsonStore::Settle() {
+  const Loaded loaded = Load();
+  if (!loaded.settled) return false;
+  values_ = loaded.values;
+  savedText_ = loaded.from == kFile ? Serialize(values_) : "";
+  for (auto& [key, change] : std::exchange(changesUnsettled_, {})) {
+    const auto found = values_.find(key);
+    const auto saved = found == values_.end() ? std::nullopt : std::optional(found->second);
+    // What was saved meanwhile, or before, and not seen by this run, wins.
+    if (saved != change.before) continue;
+    if (change.after) {
+      values_.insert_or_assign(key, std::move(*change.after));
+    } else {
+      values_.erase(key);
+    }
   }
-  LogWarning("Setting {} aside: {}", name, error ? error.message() : "it is damaged");
-  damaged_.push_back(name);
-  return false;
+  settled_ = true;
+  return true;
+}
+
+JsonStore::Loaded JsonStore::Load() {
+  Loaded loaded;
+  for (const char* name : {kFile, kBackup}) {
+    std::optional<Values> values;
+    const Reading reading = files_->ReadKept(name, kMaxBytes, [&](const std::string& text) {
+      return (values = Parse(text)).has_value();
+    });
+    switch (reading.found) {
+      case Reading::Found::Content:
+        loaded.values = std::move(*values);
+        loaded.from = name;
+        return loaded;
+      case Reading::Found::Damage:
+        LogWarning("Setting {} aside: {}", name, reading.why);
+        if (std::find(damaged_.begin(), damaged_.end(), name) == damaged_.end()) {
+          damaged_.push_back(name);
+        }
+        break;
+      case Reading::Found::Unreadable:
+        LogWarning("Cannot read {}, which is kept as it is: {}", name, reading.why);
+        loaded.settled = false;
+        break;
+      case Reading::Found::Nothing: break;
+    }
+  }
+  return loaded;
 }
 
 FileError JsonStore::SetDamagedFilesAside() {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,7 +19,10 @@ class JsonStore : public KeyValueStore {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  /// Reads the saved values. A damaged file is set aside and the backup is used.
+  /// Reads the saved values. A damaged file is set aside and the backup is used. While a file that
+  /// comes before the one used cannot be read, the store plays from the next one that can, and
+  /// writes nothing: each save first tries to read again, and puts this run's changes over what
+  /// it finds, but for those keys whose saved value this run never saw.
   explicit JsonStore(std::shared_ptr<Files> files);
 
   bool HasKey(std::string_view key) const override { return values_.contains(key); }
@@ -36,8 +40,25 @@ class JsonStore : public KeyValueStore {
   const Values& values() const { return values_; }
 
  private:
+  /// The values of the file, or of the backup where the file is missing or damaged, and which of
+  /// the two they come from; noted damaged files are to be set aside.
+  struct Loaded {
+    Values values;
+    const char* from = nullptr;
+    bool settled = true;  ///< False when a file that comes before could not be read.
+  };
+
   void Set(std::string_view key, Value value);
-  bool Load(const std::string& name);
+  Loaded Load();
+  /// What this run changed while unsettled: the value that it saw first, and the one it left.
+  struct Change {
+    std::optional<Value> before;
+    std::optional<Value> after;
+  };
+
+  void Note(std::string_view key, std::optional<Value> value);
+  /// Loads again, and puts this run's changes over what it found. False while it cannot.
+  bool Settle();
   FileError SetDamagedFilesAside();
 
   std::shared_ptr<Files> files_;
@@ -46,6 +67,10 @@ class JsonStore : public KeyValueStore {
   bool saveFailed_ = false;  ///< prefs.json may then hold either version.
   std::string savedText_;    ///< What prefs.json is known to hold; empty when there is no good one.
   std::vector<std::string> damaged_;  ///< Files that must be moved before anything is written.
+  /// Whether the values come from the file that a save replaces, rather than from one that could be
+  /// read in its place; until then, what this run changed.
+  bool settled_ = true;
+  std::map<std::string, Change, std::less<>> changesUnsettled_;
 };
 
 }  // namespace recollect

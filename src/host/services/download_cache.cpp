@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kNameDigits = 16;
 
-bool IsOfOurNaming(const std::string& name) {
+bool IsOfOurNaming(std::string_view name) {
   return name.size() == kNameDigits && std::all_of(name.begin(), name.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
          });
@@ -29,7 +29,7 @@ Folder* DownloadCache::Open(Folder::Making making, std::error_code& error) {
   if (!folder_) {
     Folder folder = dataFolder_->Subfolder(name_, making);
     if ((error = folder.error())) return nullptr;
-    folder.ClearDrafts();
+    folder.ClearDrafts([](std::string_view entry) { return IsOfOurNaming(entry); });
     folder_.emplace(std::move(folder));
   }
   return &*folder_;
@@ -37,12 +37,16 @@ Folder* DownloadCache::Open(Folder::Making making, std::error_code& error) {
 
 std::optional<std::string> DownloadCache::Read(std::string_view url) {
   std::error_code error;
-  Folder* folder = Open(Folder::Making::Never, error);
-  const Descriptor file = folder ? folder->Open(NameOf(url), Opening::Read, error) : Descriptor();
-  std::string content;
-  if (!file || ReadAll(file, content)) return std::nullopt;
-  futimens(*file, nullptr);  // Used now, so trimmed last.
-  return content;
+  const Folder* folder = Open(Folder::Making::Never, error);
+  if (!folder) return std::nullopt;
+  const std::string name = NameOf(url);
+  Reading entry = folder->ReadKept(name, maxEntryBytes_, [](const std::string&) { return true; });
+  if (entry.found == Reading::Found::Unreadable || entry.found == Reading::Found::Damage) {
+    LogWarning("Cannot read {}/{}, which is fetched again: {}", name_, name, entry.why);
+  }
+  if (entry.found != Reading::Found::Content) return std::nullopt;
+  folder->Touch(name);  // Used now, so trimmed last.
+  return std::move(entry.content);
 }
 
 void DownloadCache::Write(std::string_view url, std::string_view content) {

@@ -15,9 +15,13 @@ namespace recollect {
 
 class DownloadCache {
  public:
+  /// An entry larger than `maxEntryBytes`, more than is ever written to it, is a miss.
   DownloadCache(std::shared_ptr<const Folder> dataFolder, std::string name,
-                std::uint64_t budgetBytes)
-      : dataFolder_(std::move(dataFolder)), name_(std::move(name)), budget_(budgetBytes) {}
+                std::uint64_t budgetBytes, std::uint64_t maxEntryBytes)
+      : dataFolder_(std::move(dataFolder)),
+        name_(std::move(name)),
+        budget_(budgetBytes),
+        maxEntryBytes_(maxEntryBytes) {}
 
   /// A hash, so that no address has a say in a path.
   static std::string NameOf(std::string_view url);
@@ -34,6 +38,7 @@ class DownloadCache {
   std::shared_ptr<const Folder> dataFolder_;
   std::string name_;
   std::uint64_t budget_;
+  std::uint64_t maxEntryBytes_;
   std::optional<Folder> folder_;
 };
 

@@ -3,12 +3,14 @@
 #include <random>
 
 #include "engine/log.h"
+#include "host/files/kept_files.h"
 
 namespace recollect {
 namespace {
 
-constexpr const char* kTokenFile = "push_token";
+constexpr const char* kTokenFile = kPushTokenFile;
 constexpr std::size_t kTokenLength = 32;
+constexpr std::uint64_t kTokenFileMaxBytes = 4096;
 
 /// Not from the engine's generator: two installations with one seed must still differ.
 std::string NewToken() {
@@ -55,13 +57,22 @@ void LocalAttribution::ReportAdRevenue(const AdRevenueReport& report) {
 }
 
 void LocalPush::RequestToken(std::function<void(const std::string&)> done) {
-  std::string token;
-  if (dataFiles_->Read(kTokenFile, token) || token.size() != kTokenLength) {
-    token = NewToken();
-    const FileError error = dataFiles_->Replace(kTokenFile, token);
+  Reading kept = dataFiles_->ReadKept(kTokenFile, kTokenFileMaxBytes, [](const std::string& token) {
+    return token.size() == kTokenLength;
+  });
+  if (kept.found == Reading::Found::Unreadable) {
+    // A new token would part this installation from the one that it has.
+    return LogWarning("Cannot read {}, and so there is no push token: {}", kTokenFile, kept.why);
+  }
+  if (kept.found == Reading::Found::Damage) {
+    LogWarning("Making a new push token in place of {}: {}", kTokenFile, kept.why);
+  }
+  if (kept.found != Reading::Found::Content) {
+    kept.content = NewToken();
+    const FileError error = dataFiles_->Replace(kTokenFile, kept.content);
     if (error) LogWarning("Cannot keep the push token: {}", error.message());
   }
-  host_.Post([done = std::move(done), token] { done(token); });
+  host_.Post([done = std::move(done), token = std::move(kept.content)] { done(token); });
 }
 
 }  // namespace recollect

@@ -36,7 +36,7 @@ std::optional<Bitmap> Decode(std::string_view file) {
 LocalImages::LocalImages(HostBase& host, const LocalClientOptions& options)
     : host_(host),
       maxSeconds_(options.maxDownloadSeconds),
-      disk_(options.dataFolder, "images", kDiskBudget),
+      disk_(options.dataFolder, "images", kDiskBudget, kMaxFileBytes),
       fetcher_(host, options.headStartSeconds) {}
 
 void LocalImages::Load(const std::string& url, std::function<void(const std::string&)> done) {

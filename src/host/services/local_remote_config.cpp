@@ -5,13 +5,14 @@
 #include "engine/log.h"
 #include "engine/web_link.h"
 #include "foundation/json.h"
+#include "host/files/kept_files.h"
 #include "host/files/open_file.h"
 
 namespace recollect {
 namespace {
 
 constexpr const char* kBundledFile = "remote_config.json";
-constexpr const char* kKeptFile = "remote_values.json";
+constexpr const char* kKeptFile = kRemoteValuesFile;
 
 /// `error` says why there are none.
 auto ValuesIn(const std::string& document, std::string& error) {
@@ -34,9 +35,15 @@ LocalRemoteConfig::LocalRemoteConfig(Host& host, const LocalClientOptions& optio
       maxSeconds_(options.maxDownloadSeconds),
       dataFiles_(options.dataFolder),
       fetcher_(host, options.headStartSeconds) {
-  std::string kept;
-  std::string error;
-  if (!dataFiles_->Read(kKeptFile, kept)) values_ = ValuesIn(kept, error);
+  const Reading kept =
+      dataFiles_->ReadKept(kKeptFile, Json::kMaxBytes, [this](const std::string& document) {
+        std::string error;
+        values_ = ValuesIn(document, error);
+        return error.empty();
+      });
+  if (kept.found == Reading::Found::Unreadable || kept.found == Reading::Found::Damage) {
+    LogWarning("Cannot read the remote values kept in {}: {}", kKeptFile, kept.why);
+  }
 }
 
 std::string LocalRemoteConfig::GetValue(std::string_view key) const {
@@ -60,10 +67,7 @@ HttpResponse LocalRemoteConfig::ReadSourceFile() const {
   std::error_code error;
   // The player names this file, so a link to it is followed.
   const Descriptor source = OpenNamedFile(source_, error);
-  if (source && SizeOf(source) > Json::kMaxBytes) {
-    error = std::make_error_code(std::errc::file_too_large);
-  }
-  if (!error) error = ReadAll(source, file.body);
+  if (!error) error = ReadAll(source, file.body, Json::kMaxBytes);
   if (error) file.error = source_ + ": " + error.message();
   return file;
 }
@@ -74,7 +78,9 @@ void LocalRemoteConfig::Received(HttpResponse response, const Done& done) {
   if (!response.error.empty()) {
     return host_.Post([done, reason = response.error] { done({FetchStatus::Failure, reason}); });
   }
-  if (std::string kept; dataFiles_->Read(kKeptFile, kept) || kept != response.body) {
+  const Reading kept = dataFiles_->ReadKept(kKeptFile, Json::kMaxBytes,
+                                            [](const std::string& /*content*/) { return true; });
+  if (kept.found != Reading::Found::Content || kept.content != response.body) {
     const FileError error = dataFiles_->Replace(kKeptFile, response.body);
     if (error) LogWarning("Cannot keep the remote values: {}", error.message());
   }
