@@ -104,7 +104,9 @@ void DesktopHost::WaitForNextFrame(Engine& engine) {
   const int rate = wanted > 0 ? std::min(wanted, window_.RefreshRate()) : window_.RefreshRate();
   const double now = clock_.RealSeconds();
   frameDueAt_ = std::max(now, frameDueAt_ + 1.0 / rate);
-  const double dueAt = engine.NextDueAt();
+  // Work posted after the frame took its own may have had its wake taken with the frame's events:
+  // it is due at once. Work posted from here on wakes the sleep below.
+  const double dueAt = HasPostedWork() ? now : engine.NextDueAt();
   if (dueAt <= frameDueAt_) {
     std::this_thread::sleep_for(std::chrono::duration<double>(frameDueAt_ - now));
     return;
