@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "host/common/threads.h"
+#include "host/desktop/lost_display.h"
 #include "host/desktop/window_events.h"
 
 namespace recollect {
@@ -72,6 +73,8 @@ std::vector<HostEvent> DesktopHost::TakeEvents() {
 
 void DesktopHost::Post(std::function<void()> work) {
   HostBase::Post(std::move(work));
+  // Without a display the frame loop is quitting, and does not sleep.
+  if (lost_display::IsLost()) return;
   SDL_Event wake{};
   wake.type = wakeEvent_;
   SDL_PushEvent(&wake);
