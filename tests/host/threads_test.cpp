@@ -104,11 +104,11 @@ constexpr std::array kUnboundingCapabilities{CAP_SYS_RESOURCE, CAP_SYS_ADMIN};
 constexpr unsigned kBitsPerWord = 32;
 
 /// Of this process; false when that fails.
-bool BecomeABoundStranger() {
+bool BecomeABoundStranger(uid_t stranger = kStranger) {
   if (geteuid() != 0) return true;
   __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
   std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
-  if (setresuid(kStranger, 0, 0) != 0 || syscall(SYS_capget, &header, capabilities.data()) != 0) {
+  if (setresuid(stranger, 0, 0) != 0 || syscall(SYS_capget, &header, capabilities.data()) != 0) {
     return false;
   }
   for (const unsigned capability : kUnboundingCapabilities) {
@@ -250,6 +250,35 @@ TEST_F(DesktopThreadsTest, WithoutAWatcherTheFramesReadTheLinksOfLaterLaunches) 
   ASSERT_FALSE(DataFolder(path).OwnOrHandOver("recollect://open?challenges"));
   EXPECT_THAT(host.TakeEvents(), Contains(Field(&HostEvent::link, "recollect://open?challenges")));
   EXPECT_TRUE(NamedOnce(*this, ThreadPurpose::Links));
+}
+
+/// In a process of its own, which ends here: the sound library gets a thread to mix with, and none
+/// for its events.
+[[noreturn]] void EndTheGameWithASoundThreadRefused() {
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  // Of a user of its own, so that no other process counts.
+  constexpr uid_t kStrangers = 10000;
+  const uid_t stranger = kStranger - 1 - static_cast<uid_t>(getpid()) % kStrangers;
+  const rlim_t theMixerOnly = 2;
+  const rlimit limits{theMixerOnly, theMixerOnly};
+  if (!BecomeABoundStranger(stranger) || setrlimit(RLIMIT_NPROC, &limits) != 0) {
+    std::_Exit(kUnbound);
+  }
+  const BundledAssets assets;
+  {
+    Speaker speaker(assets);
+    if (speaker.Play("ui/click", {}, 0) == 0) std::_Exit(kNotPlayed);
+  }
+  std::_Exit(kPlayed);
+}
+
+TEST(SoundThreadsDeathTest, TheGameEndsWellWhenTheSoundLibraryHadNoThreadForItsEvents) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The stack of a thread that could not be made goes back to the system at once, as it does in a
+  // game whose other threads have filled the cache of stacks.
+  setenv("GLIBC_TUNABLES", "glibc.pthread.stack_cache_size=0", 1);
+  EXPECT_EXIT(EndTheGameWithASoundThreadRefused(), testing::ExitedWithCode(kPlayed), "");
+  unsetenv("GLIBC_TUNABLES");
 }
 
 TEST(WatchdogThreadTest, AWatchdogWithoutAThreadWatchesOnceItCanStartAgain) {

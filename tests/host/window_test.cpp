@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "engine/engine.h"
+#include "host/desktop/desktop_host.h"
 #include "host/desktop/presentation.h"
 #include "host/desktop/window_events.h"
+#include "host/files/temporary_folder.h"
 #include "support/harness.h"
 
 namespace recollect {
@@ -116,6 +120,61 @@ TEST_F(WindowTest, WithoutAGraphicsCardTheWindowShowsThePixelsItself) {
   ASSERT_EQ(window->PixelSize(), Vec2(300, 500));
   window->Draw(BoxAt({250, 460}, window->PixelSize()));
   EXPECT_TRUE(showsThePicture());
+}
+
+/// Work that another thread posts in a frame after the frame ran its posted work, and before it
+/// took its events, as a finished download may.
+class LatePostingHost : public DesktopHost {
+ public:
+  using DesktopHost::DesktopHost;
+
+  std::vector<HostEvent> TakeEvents() override {
+    if (late) std::jthread([this, work = std::exchange(late, {})] { Post(work); }).join();
+    return DesktopHost::TakeEvents();
+  }
+
+  std::function<void()> late;
+};
+
+/// On a still screen: hands the host its late work, then waits for long enough to be noticed.
+class StillScreen : public Component {
+ public:
+  static constexpr float kWaitSeconds = 2;
+
+  void OnStart() override { StartRoutine(PostLateThenWait(*this)); }
+
+  std::uint64_t postedWorkFrame = 0;
+  std::uint64_t waitEndFrame = 0;
+
+ private:
+  static Routine PostLateThenWait(StillScreen& self) {
+    co_await NextFrame();
+    Engine& engine = Engine::Current();
+    static_cast<LatePostingHost&>(engine.host()).late = [&self, &engine] {
+      self.postedWorkFrame = engine.frame();
+    };
+    co_await RealSeconds(kWaitSeconds);
+    self.waitEndFrame = engine.frame();
+    engine.Quit();
+  }
+};
+
+TEST(FrameLoopTest, WorkPostedAsAFrameTakesItsEventsWaitsForNothingElse) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const CapturedLog log;
+  const TemporaryFolder scratch;
+  DataFolder folder(scratch.path() + "/data");
+  ASSERT_TRUE(folder.TryToOwn());
+  LatePostingHost host({.size = Vec2{90, 160}}, folder);
+  StillScreen* screen = nullptr;
+  {
+    Engine engine(host);
+    engine.scenes().Add("Still", [&](Node& root) { screen = &root.Add<StillScreen>(); });
+    host.Run(engine);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->postedWorkFrame, 0u);
+    EXPECT_LT(screen->postedWorkFrame, screen->waitEndFrame);
+  }
 }
 
 TEST(PresentationTest, ThePlayersSettingWinsOverTheCard) {

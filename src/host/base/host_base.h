@@ -18,6 +18,8 @@ class HostBase : public Host {
 
   void Post(std::function<void()> work) override { work_.Post(std::move(work)); }
   bool RunPostedWork() override { return work_.RunPosted(); }
+  /// Work that was posted after the last `RunPostedWork`.
+  bool HasPostedWork() { return work_.HasWaiting(); }
 
   /// The main thread sleeps until something is due, and is not stuck meanwhile. Any thread may ask.
   bool IsResting() const { return resting_; }

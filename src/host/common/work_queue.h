@@ -26,6 +26,12 @@ class WorkQueue {
     return !due.empty();
   }
 
+  /// Whether work is waiting for the next call.
+  bool HasWaiting() {
+    const std::lock_guard lock(mutex_);
+    return !waiting_.empty();
+  }
+
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> waiting_;

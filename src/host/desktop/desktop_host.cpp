@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "host/common/threads.h"
+#include "host/desktop/lost_display.h"
 #include "host/desktop/window_events.h"
 
 namespace recollect {
@@ -72,6 +73,8 @@ std::vector<HostEvent> DesktopHost::TakeEvents() {
 
 void DesktopHost::Post(std::function<void()> work) {
   HostBase::Post(std::move(work));
+  // Without a display the frame loop is quitting, and does not sleep.
+  if (lost_display::IsLost()) return;
   SDL_Event wake{};
   wake.type = wakeEvent_;
   SDL_PushEvent(&wake);
@@ -104,7 +107,9 @@ void DesktopHost::WaitForNextFrame(Engine& engine) {
   const int rate = wanted > 0 ? std::min(wanted, window_.RefreshRate()) : window_.RefreshRate();
   const double now = clock_.RealSeconds();
   frameDueAt_ = std::max(now, frameDueAt_ + 1.0 / rate);
-  const double dueAt = engine.NextDueAt();
+  // Work posted after the frame took its own may have had its wake taken with the frame's events:
+  // it is due at once. Work posted from here on wakes the sleep below.
+  const double dueAt = HasPostedWork() ? now : engine.NextDueAt();
   if (dueAt <= frameDueAt_) {
     std::this_thread::sleep_for(std::chrono::duration<double>(frameDueAt_ - now));
     return;

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <cmath>
@@ -76,7 +77,7 @@ class Speaker::Connection {
  public:
   explicit Connection(Output output) {
     const MutedStandardError muted;
-    const bool loopback = output == Output::Loopback;
+    loopback = output == Output::Loopback;
     device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, loopback ? kLoopbackFormat.data() : nullptr);
     if (context) alcMakeContextCurrent(context);
@@ -85,16 +86,34 @@ class Speaker::Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection() {
-    if (context) {
-      alcMakeContextCurrent(nullptr);
-      alcDestroyContext(context);
+    if (context) alcMakeContextCurrent(nullptr);
+    if (context && !loopback) {
+      LeaveToTheProcessEnd();
+      return;
     }
+    if (context) alcDestroyContext(context);
     if (device) alcCloseDevice(device);
   }
 
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
+  bool loopback = false;
   bool canPause = false;
+
+ private:
+  /// The game is ending. The library (1.19) joins a context's threads when it is destroyed, the
+  /// ones it could not make as well, which can crash: a device's mixing stops, as pausing only
+  /// joins a mixer that runs, and the rest goes with the process. The code of the sound servers'
+  /// libraries that it loaded stays too, since their threads may outlive its own exit handler.
+  void LeaveToTheProcessEnd() const {
+    if (canPause) alcDevicePauseSOFT(device);
+    for (const char* server : kSoundServers) {
+      static_cast<void>(dlopen(server, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE));
+    }
+  }
+
+  /// Those that the library loads by name, where it finds them.
+  static constexpr std::array kSoundServers{"libpulse.so.0", "libjack.so.0", "libportaudio.so.2"};
 };
 
 Speaker::Speaker(const BundledAssets& assets, Output output) : assets_(assets), output_(output) {}

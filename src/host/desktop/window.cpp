@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "host/common/aside.h"
+#include "host/desktop/lost_display.h"
 #include "host/desktop/muted_standard_error.h"
 #include "host/desktop/presentation.h"
 
@@ -35,6 +36,7 @@ class Video {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    lost_display::Watch();
     const MutedStandardError muted;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(fmt::format("no display to open a window on ({})", SDL_GetError()));
@@ -43,7 +45,11 @@ class Video {
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
-  ~Video() { SDL_Quit(); }
+  /// A display that has gone is not spoken to again: closing the library's connections would wait
+  /// for answers that never come, and take what the server refused for faults that end the process.
+  ~Video() {
+    if (!lost_display::IsLost()) SDL_Quit();
+  }
 };
 
 Vec2 SizeThatFitsTheScreen() {
@@ -172,13 +178,21 @@ Window::Window(const BundledAssets& assets, std::optional<Vec2> size)
   if (!window || (!sdl_->presenter && !SDL_GetWindowSurface(window))) {
     throw std::runtime_error(fmt::format("cannot open a window ({})", SDL_GetError()));
   }
+  lost_display::Guard(window);
   const glm::ivec2 smallest = kSmallestSize;
   SDL_SetWindowMinimumSize(window, std::min(smallest.x, points.x), std::min(smallest.y, points.y));
   sdl_->icon.emplace(DecodeIcon(assets));
   Measure();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  // Closing a window waits for the server to say that it has gone, which a lost one never says.
+  if (lost_display::IsLost()) {
+    static_cast<void>(sdl_->texture.release());
+    static_cast<void>(sdl_->presenter.release());
+    static_cast<void>(sdl_->window.release());
+  }
+}
 
 float Window::Dpi() const {
   float dpi = 0;
@@ -191,6 +205,7 @@ void Window::SetKeepAwake(bool keepAwake) {
 }
 
 void Window::Draw(const DrawList& list) {
+  if (lost_display::IsLost()) return;
   std::vector<SDL_Rect> areas;
   for (const Rect& changed : renderer_.Draw(list, pixelSize_)) {
     areas.push_back({static_cast<int>(changed.x), static_cast<int>(changed.y),
@@ -228,6 +243,7 @@ void Window::Measure() {
 }
 
 void Window::Raise() {
+  if (lost_display::IsLost()) return;
   if (minimised) SDL_RestoreWindow(sdl_->window.get());
   SDL_RaiseWindow(sdl_->window.get());
 }

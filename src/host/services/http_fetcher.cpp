@@ -43,7 +43,9 @@ struct Curl {
 };
 
 const Curl* Curl::Load() {
-  static const std::unique_ptr<const Curl> loaded = []() -> std::unique_ptr<const Curl> {
+  // Never freed, as the library is never unloaded: a thread may still download while the process
+  // ends.
+  static const Curl* const loaded = []() -> std::unique_ptr<const Curl> {
     // The library's name for its programs, the same since 2006.
     const LoadedLibrary library("libcurl.so.4");
     auto curl = std::make_unique<Curl>();
@@ -64,8 +66,9 @@ const Curl* Curl::Load() {
                           library.Find(curl->multi_cleanup, "curl_multi_cleanup");
     if (!complete || curl->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return curl;
-  }();
-  return loaded.get();
+  }()
+                                                .release();
+  return loaded;
 }
 
 struct Transfer {
