@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <new>
 #include <set>
 
-#include "host/common/threads.h"
 #include "support/captured_log.h"
+#include "support/refused_threads.h"
 
 namespace recollect {
 namespace {
@@ -23,9 +25,8 @@ class CorePoolTest : public testing::Test, public CapturedLog {
   void RunRounds() {
     for (int round = 0; round < kRounds; ++round) {
       std::vector<std::atomic<int>> done(kShares);
-      std::atomic<std::size_t> next = 0;
-      pool.Run(kThreads, [&] {
-        for (std::size_t i = 0; (i = next.fetch_add(1)) < kShares;) ++done[i];
+      pool.Run(kShares, kThreads, [&](std::size_t share) {
+        ++done[share];
         const std::scoped_lock lock(mutex);
         workers.insert(std::this_thread::get_id());
       });
@@ -53,6 +54,38 @@ TEST_F(CorePoolTest, WithoutHelpersThisThreadDoesItAll) {
   EXPECT_EQ(pool.helpers(), 0U);
   EXPECT_EQ(workers, std::set{std::this_thread::get_id()});
   EXPECT_EQ(TimesLogged("No thread for painting ("), 1);
+}
+
+/// Where the share that throws is taken.
+enum class Thrower : std::uint8_t { Helper, ThisThread };
+
+TEST_F(CorePoolTest, WhateverThrowsTheRoundEndsOnceEveryThreadHasLeftItsWork) {
+  using namespace std::chrono_literals;
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single core has no helper";
+  const std::thread::id self = std::this_thread::get_id();
+  for (const Thrower thrower : {Thrower::Helper, Thrower::ThisThread}) {
+    SCOPED_TRACE(static_cast<int>(thrower));
+    std::atomic<bool> helperBegan = false;
+    std::atomic<bool> helperEnded = false;
+    // Each thread takes one share, since this one waits for a helper to take the other.
+    const auto work = [&](std::size_t /*share*/) {
+      const bool helping = std::this_thread::get_id() != self;
+      if (helping) {
+        helperBegan = true;
+        if (thrower == Thrower::Helper) throw std::bad_alloc();
+        std::this_thread::sleep_for(50ms);
+        helperEnded = true;
+        return;
+      }
+      for (int wait = 0; wait < 1000 && !helperBegan; ++wait) std::this_thread::sleep_for(5ms);
+      if (thrower == Thrower::ThisThread) throw std::bad_alloc();
+    };
+    EXPECT_THROW(pool.Run(2, work), std::bad_alloc);
+    ASSERT_TRUE(helperBegan) << "no helper took a share";
+    EXPECT_EQ(helperEnded, thrower == Thrower::ThisThread);
+    // And the pool goes on.
+    RunRounds();
+  }
 }
 
 }  // namespace

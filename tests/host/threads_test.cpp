@@ -25,6 +25,7 @@
 #include "shell/remote_config_popups_manager.h"
 #include "support/captured_log.h"
 #include "support/players/player.h"
+#include "support/refused_threads.h"
 
 namespace recollect {
 namespace {
@@ -250,6 +251,14 @@ TEST_F(DesktopThreadsTest, WithoutAWatcherTheFramesReadTheLinksOfLaterLaunches) 
   ASSERT_FALSE(DataFolder(path).OwnOrHandOver("recollect://open?challenges"));
   EXPECT_THAT(host.TakeEvents(), Contains(Field(&HostEvent::link, "recollect://open?challenges")));
   EXPECT_TRUE(NamedOnce(*this, ThreadPurpose::Links));
+}
+
+TEST(StartThreadTest, WhatAThreadsWorkThrowsEndsThatThreadAloneAndIsNamed) {
+  CapturedLog log;
+  log.ExpectError("The thread for downloads stopped its work: std::bad_alloc");
+  log.ExpectError("The thread for the watchdog stopped its work: an unknown exception");
+  StartThread(ThreadPurpose::Downloads, "", [] { throw std::bad_alloc(); }).join();
+  StartThread(ThreadPurpose::Watchdog, "", [](const std::stop_token&) { throw 1; }).join();
 }
 
 TEST(WatchdogThreadTest, AWatchdogWithoutAThreadWatchesOnceItCanStartAgain) {

@@ -1,6 +1,5 @@
 #include "host/common/sprite_stamps.h"
 
-#include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
@@ -80,13 +79,11 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
     copy.original = CachedOriginalToShrink(copy.name);
     if (!copy.original) toDecode.try_emplace(copy.name);
   }
-  std::atomic<std::size_t> next = 0;
   std::vector<decltype(toDecode)::iterator> decodings;
   for (auto decoding = toDecode.begin(); decoding != toDecode.end(); ++decoding)
     decodings.push_back(decoding);
-  cores_.Run(decodings.size(), [&] {
-    for (std::size_t i = 0; (i = next.fetch_add(1)) < decodings.size();)
-      decodings[i]->second = assets_.LoadPicture(decodings[i]->first);
+  cores_.Run(decodings.size(), [&](std::size_t i) {
+    decodings[i]->second = assets_.LoadPicture(decodings[i]->first);
   });
   madeInFrames_ += static_cast<int>(toDecode.size() + copies.size());
   for (auto& [name, original] : toDecode)
@@ -95,11 +92,8 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
     if (!copy.original) copy.original = pictures_.Find(KeyOf(copy.name, kFullSize, false));
   }
 
-  next = 0;
-  cores_.Run(copies.size(), [&] {
-    for (std::size_t i = 0; (i = next.fetch_add(1)) < copies.size();) {
-      copies[i].shrunk = ShrunkTo(*copies[i].original, copies[i].level);
-    }
+  cores_.Run(copies.size(), [&](std::size_t i) {
+    copies[i].shrunk = ShrunkTo(*copies[i].original, copies[i].level);
   });
   for (Copy& copy : copies) {
     if (!copy.shrunk.pixels.empty()) {
