@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <new>
 #include <set>
+#include <string>
 
 #include "support/captured_log.h"
+#include "support/failed_allocations.h"
 #include "support/refused_threads.h"
 
 namespace recollect {
@@ -56,33 +59,38 @@ TEST_F(CorePoolTest, WithoutHelpersThisThreadDoesItAll) {
   EXPECT_EQ(TimesLogged("No thread for painting ("), 1);
 }
 
-/// Where the share that throws is taken.
+/// Where an allocation fails.
 enum class Thrower : std::uint8_t { Helper, ThisThread };
 
-TEST_F(CorePoolTest, WhateverThrowsTheRoundEndsOnceEveryThreadHasLeftItsWork) {
+TEST_F(CorePoolTest, WhereverAnAllocationFailsTheRoundEndsOnceEveryThreadHasLeftItsWork) {
   using namespace std::chrono_literals;
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single core has no helper";
+  constexpr std::size_t kLargest = std::size_t{1} << 20;
   const std::thread::id self = std::this_thread::get_id();
   for (const Thrower thrower : {Thrower::Helper, Thrower::ThisThread}) {
     SCOPED_TRACE(static_cast<int>(thrower));
+    const FailedAllocations failing(kLargest, thrower == Thrower::Helper
+                                                  ? FailedAllocations::On::OtherThreads
+                                                  : FailedAllocations::On::ThisThread);
     std::atomic<bool> helperBegan = false;
     std::atomic<bool> helperEnded = false;
+    std::array<std::string, 2> blocks;
     // Each thread takes one share, since this one waits for a helper to take the other.
     const auto work = [&](std::size_t /*share*/) {
-      const bool helping = std::this_thread::get_id() != self;
-      if (helping) {
+      if (std::this_thread::get_id() != self) {
         helperBegan = true;
-        if (thrower == Thrower::Helper) throw std::bad_alloc();
+        blocks[0].resize(kLargest + 1);
         std::this_thread::sleep_for(50ms);
         helperEnded = true;
         return;
       }
       for (int wait = 0; wait < 1000 && !helperBegan; ++wait) std::this_thread::sleep_for(5ms);
-      if (thrower == Thrower::ThisThread) throw std::bad_alloc();
+      blocks[1].resize(kLargest + 1);
     };
     EXPECT_THROW(pool.Run(2, work), std::bad_alloc);
     ASSERT_TRUE(helperBegan) << "no helper took a share";
     EXPECT_EQ(helperEnded, thrower == Thrower::ThisThread);
+    EXPECT_EQ(failing.failures(), 1);
     // And the pool goes on.
     RunRounds();
   }

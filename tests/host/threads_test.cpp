@@ -24,6 +24,7 @@
 #include "host/services/watchdog.h"
 #include "shell/remote_config_popups_manager.h"
 #include "support/captured_log.h"
+#include "support/failed_allocations.h"
 #include "support/players/player.h"
 #include "support/refused_threads.h"
 
@@ -56,7 +57,7 @@ struct Played {
   std::string saved;
 };
 
-Played PlayAndQuit(const std::string& folder) {
+Played PlayAndQuit(const std::string& folder, MemoryGames game = MemoryGames::PairsOfCards) {
   Played played;
   const auto files = std::make_shared<Folder>(folder);
   Simulator app(
@@ -75,9 +76,9 @@ Played PlayAndQuit(const std::string& folder) {
   const auto tapWhenItCan = [&](std::string_view name) {
     return app.StepUntil([&] { return app.CanTap(name); }) && app.TryTap(name);
   };
-  const bool opened = tapWhenItCan("PairsOfCards_Button") && tapWhenItCan("Level_1_Button") &&
-                      tapWhenItCan("StartLevel");
-  played.wonLevel = opened && Player(app).PlayLevel(MemoryGames::PairsOfCards);
+  const bool opened = tapWhenItCan(MemberName(game) + "_Button") &&
+                      tapWhenItCan("Level_1_Button") && tapWhenItCan("StartLevel");
+  played.wonLevel = opened && Player(app).PlayLevel(game);
   played.picture = app.Picture();
   app.Quit();
   static_cast<void>(files->Read("prefs.json", played.saved));
@@ -251,6 +252,23 @@ TEST_F(DesktopThreadsTest, WithoutAWatcherTheFramesReadTheLinksOfLaterLaunches) 
   ASSERT_FALSE(DataFolder(path).OwnOrHandOver("recollect://open?challenges"));
   EXPECT_THAT(host.TakeEvents(), Contains(Field(&HostEvent::link, "recollect://open?challenges")));
   EXPECT_TRUE(NamedOnce(*this, ThreadPurpose::Links));
+}
+
+TEST(ThreadsTest, WithoutMemoryForLargePicturesTheGameLeavesThemOutAndPlaysOn) {
+  // The board's pictures are made on several cores, on the loader's thread and on this one: none
+  // of them can be made.
+  constexpr std::size_t kLargest = std::size_t{2} << 20;
+  const CapturedLog log;
+  const FailedAllocations failing(kLargest);
+  const Played played = PlayAndQuit(TemporaryFolder().path(), MemoryGames::CookingPizza);
+  EXPECT_GT(failing.failures(), 0);
+  EXPECT_TRUE(played.wonLevel);
+  EXPECT_THAT(played.saved, HasSubstr(R"("CP_Level_1")"));
+  for (const std::string_view name : {"dough", "sauce"}) {
+    EXPECT_EQ(log.TimesLogged(fmt::format(
+                  "No memory to make the picture \"cooking_pizza/{}\": it is left out", name)),
+              1);
+  }
 }
 
 TEST(StartThreadTest, WhatAThreadsWorkThrowsEndsThatThreadAloneAndIsNamed) {

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
 #include <glm/geometric.hpp>
+#include <new>
 #include <set>
 
 #include "engine/log.h"
@@ -52,6 +53,17 @@ std::optional<glm::ivec2> SpriteStamps::LevelOf(const DrawItem& item,
 }
 
 void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
+  try {
+    ShrinkSideBySide(items);
+    sideBySideFailed_ = false;
+  } catch (const std::bad_alloc&) {
+    if (!std::exchange(sideBySideFailed_, true)) {
+      LogWarning("No memory to make pictures on several cores: each is made where it is drawn");
+    }
+  }
+}
+
+void SpriteStamps::ShrinkSideBySide(const std::vector<const DrawItem*>& items) {
   struct Copy {
     std::string name;
     glm::ivec2 level;
@@ -156,6 +168,26 @@ void SpriteStamps::DropSpentOriginals() {
 }
 
 const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
+  try {
+    return Made(name, level, greyscale);
+  } catch (const std::bad_alloc&) {
+    LeaveOut(name);
+    static const Bitmap none;
+    return none;
+  }
+}
+
+void SpriteStamps::LeaveOut(std::string_view name) noexcept {
+  // Where even this finds no memory, the line is lost.
+  try {
+    if (leftOut_.contains(name)) return;
+    leftOut_.emplace(name);
+    LogWarning("No memory to make the picture \"{}\": it is left out until it can be made", name);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+const Bitmap& SpriteStamps::Made(std::string_view name, glm::ivec2 level, bool greyscale) {
   const std::string key = KeyOf(name, level, greyscale);
   if (const Bitmap* cached = pictures_.Find(key)) return *cached;
   if (const Bitmap* made = SettleLoader(key)) return *made;
@@ -163,7 +195,7 @@ const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, boo
   Bitmap picture;
   ++madeInFrames_;
   if (greyscale) {
-    picture = Picture(name, level, false);
+    picture = Made(name, level, false);
     MakeGrey(picture);
   } else if (level != kFullSize) {
     picture = ShrunkTo(OriginalToShrink(name), level);
@@ -172,13 +204,14 @@ const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, boo
   } else {
     LogError("Cannot decode the picture \"{}\"", name);
   }
+  if (const auto left = leftOut_.find(name); left != leftOut_.end()) leftOut_.erase(left);
   return pictures_.Add(key, std::move(picture));
 }
 
 const Bitmap& SpriteStamps::OriginalToShrink(std::string_view name) {
   if (const Bitmap* cached = CachedOriginalToShrink(name)) return *cached;
   spentOriginals_[std::string(name)] = kFramesToKeepOriginal;
-  return Picture(name, kFullSize, false);
+  return Made(name, kFullSize, false);
 }
 
 const Bitmap* SpriteStamps::CachedOriginalToShrink(std::string_view name) {

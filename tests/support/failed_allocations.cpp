@@ -1,0 +1,55 @@
+#include "support/failed_allocations.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <thread>
+
+namespace recollect {
+namespace {
+
+std::atomic<std::size_t> largest = std::numeric_limits<std::size_t>::max();
+std::atomic<FailedAllocations::On> where = FailedAllocations::On::AnyThread;
+std::atomic<std::thread::id> owner;
+std::atomic<int> failed = 0;
+
+bool Fails(std::size_t bytes) {
+  if (bytes <= largest.load(std::memory_order_relaxed)) return false;
+  switch (where.load()) {
+    case FailedAllocations::On::AnyThread: return true;
+    case FailedAllocations::On::ThisThread: return std::this_thread::get_id() == owner.load();
+    case FailedAllocations::On::OtherThreads: return std::this_thread::get_id() != owner.load();
+  }
+  return false;
+}
+
+}  // namespace
+
+FailedAllocations::FailedAllocations(std::size_t largestBytes, On on) {
+  owner = std::this_thread::get_id();
+  where = on;
+  failed = 0;
+  largest = largestBytes;
+}
+
+FailedAllocations::~FailedAllocations() { largest = std::numeric_limits<std::size_t>::max(); }
+
+int FailedAllocations::failures() const { return failed; }
+
+}  // namespace recollect
+
+// The forms of `new` and `delete` that the others are made of.
+
+void* operator new(std::size_t bytes) {
+  if (recollect::Fails(bytes)) {
+    ++recollect::failed;
+    throw std::bad_alloc();
+  }
+  if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+  throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+
+void operator delete(void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
