@@ -328,5 +328,19 @@ TEST(FetcherThreadTest, WithoutAThreadTheMainThreadDoesTheWorkWhileTheFetcherLiv
   EXPECT_TRUE(NamedOnce(log, ThreadPurpose::Downloads));
 }
 
+TEST(FetcherThreadTest, WhatAPieceOfWorkThrowsEndsItAloneAndTheThreadServesOn) {
+  CapturedLog log;
+  log.ExpectError("The thread for downloads stopped its work: std::bad_alloc");
+  HeadlessHost host;
+  std::atomic<bool> done = false;
+  HttpFetcher fetcher(host);
+  fetcher.Run([] { throw std::bad_alloc(); });
+  fetcher.Run([&] { done = true; });
+  for (int wait = 0; wait < 1000 && !done; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(done);
+}
+
 }  // namespace
 }  // namespace recollect

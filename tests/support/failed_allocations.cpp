@@ -13,9 +13,10 @@ std::atomic<std::size_t> largest = std::numeric_limits<std::size_t>::max();
 std::atomic<FailedAllocations::On> where = FailedAllocations::On::AnyThread;
 std::atomic<std::thread::id> owner;
 std::atomic<int> failed = 0;
+thread_local int spared = 0;
 
 bool Fails(std::size_t bytes) {
-  if (bytes <= largest.load(std::memory_order_relaxed)) return false;
+  if (bytes <= largest.load(std::memory_order_relaxed) || spared > 0) return false;
   switch (where.load()) {
     case FailedAllocations::On::AnyThread: return true;
     case FailedAllocations::On::ThisThread: return std::this_thread::get_id() == owner.load();
@@ -36,6 +37,10 @@ FailedAllocations::FailedAllocations(std::size_t largestBytes, On on) {
 FailedAllocations::~FailedAllocations() { largest = std::numeric_limits<std::size_t>::max(); }
 
 int FailedAllocations::failures() const { return failed; }
+
+SparedAllocations::SparedAllocations() { ++spared; }
+
+SparedAllocations::~SparedAllocations() { --spared; }
 
 }  // namespace recollect
 

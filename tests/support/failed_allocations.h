@@ -21,4 +21,14 @@ class FailedAllocations {
   int failures() const;
 };
 
+/// While it lives, no allocation of its thread fails: for the test's own threads, such as a
+/// server's.
+class SparedAllocations {
+ public:
+  SparedAllocations();
+  SparedAllocations(const SparedAllocations&) = delete;
+  SparedAllocations& operator=(const SparedAllocations&) = delete;
+  ~SparedAllocations();
+};
+
 }  // namespace recollect
