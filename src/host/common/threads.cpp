@@ -48,7 +48,7 @@ void ReportFailure(ThreadPurpose purpose, std::string_view why, std::string_view
   LogWarning("No thread for {} ({}): {}", NameOf(purpose), why, instead);
 }
 
-void ReportStarted(ThreadPurpose purpose) { ReportedOf(purpose) = false; }
+void NoteStarted(ThreadPurpose purpose) { ReportedOf(purpose) = false; }
 
 void ReportThrown(ThreadPurpose purpose) noexcept {
   // Where the log itself finds no memory, the line is lost, and nothing else.

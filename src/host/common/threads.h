@@ -39,7 +39,7 @@ bool MayStart(ThreadPurpose purpose);
 /// One warning for the first failure of each purpose since one last started; `instead` says how the
 /// game goes on.
 void ReportFailure(ThreadPurpose purpose, std::string_view why, std::string_view instead);
-void ReportStarted(ThreadPurpose purpose);
+void NoteStarted(ThreadPurpose purpose);
 /// In a handler: logs the exception that it handles, as what ended a piece of that thread's work.
 void ReportThrown(ThreadPurpose purpose) noexcept;
 
@@ -66,7 +66,7 @@ std::jthread StartThread(ThreadPurpose purpose, std::string_view instead, Work&&
             threads::ReportThrown(purpose);
           }
         });
-    threads::ReportStarted(purpose);
+    threads::NoteStarted(purpose);
     return thread;
   } catch (const std::system_error& failure) {
     threads::ReportFailure(purpose, failure.code().message(), instead);
