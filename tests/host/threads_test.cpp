@@ -15,6 +15,8 @@
 #include <SDL.h>
 
 #include "app/app.h"
+#include "host/common/aside.h"
+#include "host/common/picture_loader.h"
 #include "host/common/threads.h"
 #include "host/desktop/desktop_host.h"
 #include "host/files/data_folder.h"
@@ -264,11 +266,51 @@ TEST(ThreadsTest, WithoutMemoryForLargePicturesTheGameLeavesThemOutAndPlaysOn) {
   EXPECT_GT(failing.failures(), 0);
   EXPECT_TRUE(played.wonLevel);
   EXPECT_THAT(played.saved, HasSubstr(R"("CP_Level_1")"));
+  EXPECT_EQ(log.TimesLogged("No memory to make pictures on several cores"), 1);
   for (const std::string_view name : {"dough", "sauce"}) {
     EXPECT_EQ(log.TimesLogged(fmt::format(
                   "No memory to make the picture \"cooking_pizza/{}\": it is left out", name)),
               1);
   }
+}
+
+TEST(AsideTest, WorkThatFindsNoMemoryIsLeftOutWithALineOnItsThreadOrWithout) {
+  constexpr std::size_t kLargest = std::size_t{1} << 20;
+  for (const bool threadRefused : {false, true}) {
+    SCOPED_TRACE(threadRefused);
+    const CapturedLog log;
+    std::optional<RefusedThreads> refused;
+    if (threadRefused) refused.emplace(ThreadPurpose::Sounds);
+    const FailedAllocations failing(kLargest);
+    Aside<std::optional<std::string>> sound(ThreadPurpose::Sounds, [] {
+      return std::optional<std::string>(std::string(kLargest + 1, ' '));
+    });
+    EXPECT_EQ(sound.get(), std::nullopt);
+    EXPECT_EQ(failing.failures(), 1);
+    EXPECT_TRUE(
+        log.Logged(LogLevel::Warning,
+                   "No memory to finish the work for decoding sounds ahead: it is left out"));
+  }
+}
+
+TEST(PictureLoaderTest, APictureThatFindsNoMemoryIsLeftOutWithALineAndTheLoaderGoesOn) {
+  constexpr int kSide = 1024;  // 4 MiB of pixels.
+  const CapturedLog log;
+  PictureLoader loader;
+  const auto made = [&loader](const std::string& key, int side) {
+    loader.Request(key, [side] { return std::optional(Bitmap(side, side)); });
+    for (int wait = 0; wait < 1000 && !loader.IsIdle(); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return loader.TakeDecoded().contains(key);
+  };
+  {
+    const FailedAllocations failing(std::size_t{1} << 20);
+    EXPECT_FALSE(made("large", kSide));
+    EXPECT_TRUE(made("small", 2));
+  }
+  EXPECT_TRUE(made("large", kSide));
+  EXPECT_EQ(log.TimesLogged("No memory to make the picture \"large\" ahead"), 1);
 }
 
 TEST(StartThreadTest, WhatAThreadsWorkThrowsEndsThatThreadAloneAndIsNamed) {

@@ -55,8 +55,8 @@ std::optional<glm::ivec2> SpriteStamps::LevelOf(const DrawItem& item,
 void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
   try {
     ShrinkSideBySide(items);
-    sideBySideFailed_ = false;
   } catch (const std::bad_alloc&) {
+    // Once: what is then left out is named where it is drawn.
     if (!std::exchange(sideBySideFailed_, true)) {
       LogWarning("No memory to make pictures on several cores: each is made where it is drawn");
     }

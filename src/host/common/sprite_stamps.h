@@ -64,7 +64,7 @@ class SpriteStamps {
   std::map<std::string, int, std::less<>> spentOriginals_;
   int madeInFrames_ = 0;
   std::set<std::string, std::less<>> leftOut_;  ///< For want of memory.
-  bool sideBySideFailed_ = false;
+  bool sideBySideFailed_ = false;               ///< Ever, for want of memory.
   PictureLoader loader_;
 };
 
