@@ -44,17 +44,41 @@ SparedAllocations::~SparedAllocations() { --spared; }
 
 }  // namespace recollect
 
-// The forms of `new` and `delete` that the others are made of.
+// Every form of `new` and `delete` but the aligned ones, which keep to their own pair: a runtime
+// that replaces them too, such as a sanitizer's, would otherwise take back what another form gave.
 
-void* operator new(std::size_t bytes) {
+namespace {
+
+/// Null where it fails.
+void* Allocate(std::size_t bytes) noexcept {
   if (recollect::Fails(bytes)) {
     ++recollect::failed;
-    throw std::bad_alloc();
+    return nullptr;
   }
-  if (void* memory = std::malloc(bytes == 0 ? 1 : bytes)) return memory;
+  return std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void* AllocateOrThrow(std::size_t bytes) {
+  if (void* memory = Allocate(bytes)) return memory;
   throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
+}  // namespace
 
+void* operator new(std::size_t bytes) { return AllocateOrThrow(bytes); }
+void* operator new[](std::size_t bytes) { return AllocateOrThrow(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t& /*unused*/) noexcept {
+  return Allocate(bytes);
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t& /*unused*/) noexcept {
+  return Allocate(bytes);
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t& /*unused*/) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t& /*unused*/) noexcept {
+  std::free(memory);
+}
