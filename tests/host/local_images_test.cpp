@@ -6,6 +6,7 @@
 
 #include "host/files/temporary_folder.h"
 #include "host/services/picture_header.h"
+#include "support/failed_allocations.h"
 #include "support/harness.h"
 #include "support/impostors.h"
 #include "support/loopback_server.h"
@@ -103,6 +104,23 @@ TEST_F(LocalImagesTest, AFailureIsNotAskedForAgainUntilSomeTimeHasPassed) {
   EXPECT_FALSE(Load(url));
   Skip(31);
   EXPECT_TRUE(Load(url));
+}
+
+TEST_F(LocalImagesTest, WithoutMemoryForADownloadItFailsForNowAndTheNextTryLoadsIt) {
+  // 2400 x 1600 pixels take 15 MB, more than their file.
+  const std::string picture = server.Serve("/picture", {FileOf(2400, 1600)});
+  const std::string large = server.Serve("/large", {FileOf(40, 40) + std::string(3 << 20, ' ')});
+  {
+    const FailedAllocations failing(std::size_t{2} << 20, FailedAllocations::On::OtherThreads);
+    EXPECT_FALSE(Load(picture));
+    EXPECT_FALSE(Load(large));
+    EXPECT_GT(failing.failures(), 1);
+  }
+  EXPECT_TRUE(Logged(LogLevel::Warning, "No memory to decode the picture at " + picture));
+  EXPECT_TRUE(Logged(fmt::format("No picture at {}: Out of memory", large)));
+  Skip(31);
+  EXPECT_EQ(Load(picture), Vec2(768, 512));
+  EXPECT_EQ(Load(large), Vec2(40, 40));
 }
 
 TEST(DownloadCacheTest, WhatWasUsedLongestAgoMakesRoomAndNothingElseIsCountedOrRemoved) {

@@ -15,16 +15,20 @@
 #include <SDL.h>
 
 #include "app/app.h"
+#include "host/common/aside.h"
 #include "host/common/threads.h"
 #include "host/desktop/desktop_host.h"
 #include "host/files/data_folder.h"
 #include "host/files/temporary_folder.h"
+#include "host/painting/picture_loader.h"
 #include "host/services/http_fetcher.h"
 #include "host/services/local_clients.h"
 #include "host/services/watchdog.h"
 #include "shell/remote_config_popups_manager.h"
 #include "support/captured_log.h"
+#include "support/failed_allocations.h"
 #include "support/players/player.h"
+#include "support/refused_threads.h"
 
 namespace recollect {
 namespace {
@@ -55,7 +59,7 @@ struct Played {
   std::string saved;
 };
 
-Played PlayAndQuit(const std::string& folder) {
+Played PlayAndQuit(const std::string& folder, MemoryGames game = MemoryGames::PairsOfCards) {
   Played played;
   const auto files = std::make_shared<Folder>(folder);
   Simulator app(
@@ -74,9 +78,9 @@ Played PlayAndQuit(const std::string& folder) {
   const auto tapWhenItCan = [&](std::string_view name) {
     return app.StepUntil([&] { return app.CanTap(name); }) && app.TryTap(name);
   };
-  const bool opened = tapWhenItCan("PairsOfCards_Button") && tapWhenItCan("Level_1_Button") &&
-                      tapWhenItCan("StartLevel");
-  played.wonLevel = opened && Player(app).PlayLevel(MemoryGames::PairsOfCards);
+  const bool opened = tapWhenItCan(MemberName(game) + "_Button") &&
+                      tapWhenItCan("Level_1_Button") && tapWhenItCan("StartLevel");
+  played.wonLevel = opened && Player(app).PlayLevel(game);
   played.picture = app.Picture();
   app.Quit();
   static_cast<void>(files->Read("prefs.json", played.saved));
@@ -281,6 +285,71 @@ TEST(SoundThreadsDeathTest, TheGameEndsWellWhenTheSoundLibraryHadNoThreadForItsE
   unsetenv("GLIBC_TUNABLES");
 }
 
+TEST(ThreadsTest, WithoutMemoryForLargePicturesTheGameLeavesThemOutAndPlaysOn) {
+  // The board's pictures are made on several cores, on the loader's thread and on this one: none
+  // of them can be made.
+  constexpr std::size_t kLargest = std::size_t{2} << 20;
+  const CapturedLog log;
+  const FailedAllocations failing(kLargest);
+  const Played played = PlayAndQuit(TemporaryFolder().path(), MemoryGames::CookingPizza);
+  EXPECT_GT(failing.failures(), 0);
+  EXPECT_TRUE(played.wonLevel);
+  EXPECT_THAT(played.saved, HasSubstr(R"("CP_Level_1")"));
+  EXPECT_EQ(log.TimesLogged("No memory to make pictures on several cores"), 1);
+  for (const std::string_view name : {"dough", "sauce"}) {
+    EXPECT_EQ(log.TimesLogged(fmt::format(
+                  "No memory to make the picture \"cooking_pizza/{}\": it is left out", name)),
+              1);
+  }
+}
+
+TEST(AsideTest, WorkThatFindsNoMemoryIsLeftOutWithALineOnItsThreadOrWithout) {
+  constexpr std::size_t kLargest = std::size_t{1} << 20;
+  for (const bool threadRefused : {false, true}) {
+    SCOPED_TRACE(threadRefused);
+    const CapturedLog log;
+    std::optional<RefusedThreads> refused;
+    if (threadRefused) refused.emplace(ThreadPurpose::Sounds);
+    const FailedAllocations failing(kLargest);
+    Aside<std::optional<std::string>> sound(ThreadPurpose::Sounds, [] {
+      return std::optional<std::string>(std::string(kLargest + 1, ' '));
+    });
+    EXPECT_EQ(sound.get(), std::nullopt);
+    EXPECT_EQ(failing.failures(), 1);
+    EXPECT_TRUE(
+        log.Logged(LogLevel::Warning,
+                   "No memory to finish the work for decoding sounds ahead: it is left out"));
+  }
+}
+
+TEST(PictureLoaderTest, APictureThatFindsNoMemoryIsLeftOutWithALineAndTheLoaderGoesOn) {
+  constexpr int kSide = 1024;  // 4 MiB of pixels.
+  const CapturedLog log;
+  PictureLoader loader;
+  const auto made = [&loader](const std::string& key, int side) {
+    loader.Request(key, [side] { return std::optional(Bitmap(side, side)); });
+    for (int wait = 0; wait < 1000 && !loader.IsIdle(); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return loader.TakeDecoded().contains(key);
+  };
+  {
+    const FailedAllocations failing(std::size_t{1} << 20);
+    EXPECT_FALSE(made("large", kSide));
+    EXPECT_TRUE(made("small", 2));
+  }
+  EXPECT_TRUE(made("large", kSide));
+  EXPECT_EQ(log.TimesLogged("No memory to make the picture \"large\" ahead"), 1);
+}
+
+TEST(StartThreadTest, WhatAThreadsWorkThrowsEndsThatThreadAloneAndIsNamed) {
+  CapturedLog log;
+  log.ExpectError("The thread for downloads stopped its work: std::bad_alloc");
+  log.ExpectError("The thread for the watchdog stopped its work: an unknown exception");
+  StartThread(ThreadPurpose::Downloads, "", [] { throw std::bad_alloc(); }).join();
+  StartThread(ThreadPurpose::Watchdog, "", [](const std::stop_token&) { throw 1; }).join();
+}
+
 TEST(WatchdogThreadTest, AWatchdogWithoutAThreadWatchesOnceItCanStartAgain) {
   constexpr double kLimitSeconds = 0.2;
   constexpr int kStalls = 4;
@@ -328,6 +397,20 @@ TEST(FetcherThreadTest, WithoutAThreadTheMainThreadDoesTheWorkWhileTheFetcherLiv
   host.RunPostedWork();
   EXPECT_TRUE(heard.empty());
   EXPECT_TRUE(NamedOnce(log, ThreadPurpose::Downloads));
+}
+
+TEST(FetcherThreadTest, WhatAPieceOfWorkThrowsEndsItAloneAndTheThreadServesOn) {
+  CapturedLog log;
+  log.ExpectError("The thread for downloads stopped its work: std::bad_alloc");
+  HeadlessHost host;
+  std::atomic<bool> done = false;
+  HttpFetcher fetcher(host);
+  fetcher.Run([] { throw std::bad_alloc(); });
+  fetcher.Run([&] { done = true; });
+  for (int wait = 0; wait < 1000 && !done; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(done);
 }
 
 }  // namespace

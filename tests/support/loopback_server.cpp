@@ -9,6 +9,7 @@
 
 #include "engine/text_scan.h"
 #include "host/headless/simulator.h"
+#include "support/failed_allocations.h"
 
 namespace recollect {
 namespace {
@@ -64,6 +65,7 @@ void LoopbackServer::Accept() {
 }
 
 void LoopbackServer::Answer(const Descriptor& client) {
+  const SparedAllocations spared;
   std::string request;
   for (char byte = 0; !request.ends_with("\r\n\r\n"); request += byte) {
     if (recv(*client, &byte, 1, 0) != 1) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <exception>
 
 #include "engine/log.h"
 
@@ -10,17 +11,12 @@ namespace {
 
 constexpr std::size_t kPurposes = static_cast<std::size_t>(ThreadPurpose::AdCallbacks) + 1;
 
-struct Flags {
-  std::array<std::atomic<bool>, kPurposes> refused{};
-  std::array<std::atomic<bool>, kPurposes> reported{};
-};
+std::atomic<threads::Refusal> refusal = nullptr;
+std::array<std::atomic<bool>, kPurposes> reported{};
 
-Flags& TheFlags() {
-  static Flags flags;
-  return flags;
+std::atomic<bool>& ReportedOf(ThreadPurpose purpose) {
+  return reported.at(static_cast<std::size_t>(purpose));
 }
-
-std::size_t IndexOf(ThreadPurpose purpose) { return static_cast<std::size_t>(purpose); }
 
 }  // namespace
 
@@ -40,22 +36,33 @@ std::string_view NameOf(ThreadPurpose purpose) {
 
 namespace threads {
 
-bool MayStart(ThreadPurpose purpose) { return !TheFlags().refused.at(IndexOf(purpose)); }
+Refusal SetRefusal(Refusal refused) { return refusal.exchange(refused); }
 
-void ReportFailure(ThreadPurpose purpose, const std::system_error& failure,
-                   std::string_view instead) {
-  if (TheFlags().reported.at(IndexOf(purpose)).exchange(true)) return;
-  LogWarning("No thread for {} ({}): {}", NameOf(purpose), failure.code().message(), instead);
+bool MayStart(ThreadPurpose purpose) {
+  const Refusal refused = refusal;
+  return !refused || !refused(purpose);
+}
+
+void ReportFailure(ThreadPurpose purpose, std::string_view why, std::string_view instead) {
+  if (ReportedOf(purpose).exchange(true)) return;
+  LogWarning("No thread for {} ({}): {}", NameOf(purpose), why, instead);
+}
+
+void NoteStarted(ThreadPurpose purpose) { ReportedOf(purpose) = false; }
+
+void ReportThrown(ThreadPurpose purpose) noexcept {
+  // Where the log itself finds no memory, the line is lost, and nothing else.
+  try {
+    try {
+      throw;
+    } catch (const std::exception& thrown) {
+      LogError("The thread for {} stopped its work: {}", NameOf(purpose), thrown.what());
+    } catch (...) {
+      LogError("The thread for {} stopped its work: an unknown exception", NameOf(purpose));
+    }
+  } catch (...) {
+  }
 }
 
 }  // namespace threads
-
-RefusedThreads::RefusedThreads(ThreadPurpose purpose) : purpose_(purpose) {
-  TheFlags().refused.at(IndexOf(purpose)) = true;
-  // So that each refusal is reported as though it were the first.
-  TheFlags().reported.at(IndexOf(purpose)) = false;
-}
-
-RefusedThreads::~RefusedThreads() { TheFlags().refused.at(IndexOf(purpose_)) = false; }
-
 }  // namespace recollect

@@ -89,6 +89,8 @@ Pixel Premultiplied(Pixel straight) { return Faded(straight | kOpaque, AlphaOf(s
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
   png_image png{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  // However the read ends, such as with no memory for the pixels, libpng's own memory goes too.
+  const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
   png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
   png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));

@@ -1,8 +1,10 @@
 #include "host/painting/picture_loader.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
+#include "engine/log.h"
 #include "host/common/threads.h"
 
 namespace recollect {
@@ -40,6 +42,15 @@ bool PictureLoader::IsIdle() {
   return requests_.empty() && making_.empty();
 }
 
+std::optional<Bitmap> PictureLoader::MadeAhead(const Job& job) {
+  try {
+    return job.make();
+  } catch (const std::bad_alloc&) {
+    LogWarning("No memory to make the picture \"{}\" ahead: it is made where it is drawn", job.key);
+    return std::nullopt;
+  }
+}
+
 void PictureLoader::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !requests_.empty(); }) &&
@@ -48,7 +59,7 @@ void PictureLoader::Work(const std::stop_token& stop) {
     requests_.pop_front();
     making_ = job.key;
     lock.unlock();
-    std::optional<Bitmap> picture = job.make();
+    std::optional<Bitmap> picture = MadeAhead(job);
     lock.lock();
     if (picture) decoded_[job.key] = std::move(*picture);
     making_.clear();

@@ -35,6 +35,8 @@ class PictureLoader {
     Making make;
   };
 
+  /// Nothing, with a line in the log, where there is no memory for it.
+  static std::optional<Bitmap> MadeAhead(const Job& job);
   void Work(const std::stop_token& stop);
 
   std::mutex mutex_;

@@ -1,6 +1,5 @@
 #include "host/painting/renderer.h"
 
-#include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -187,28 +186,25 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
       bands.push_back(area.Intersection({area.x, top, area.width, kBandRows}));
     }
   }
-  std::atomic<std::size_t> nextBand = 0;
-  const auto paintBands = [&] {
-    for (std::size_t i = 0; (i = nextBand.fetch_add(1)) < bands.size();) {
-      const Rect& band = bands[i];
-      // What an opaque box hides in the band, such as a screen under another one, is not painted.
-      auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const auto& each) {
-                     return each.second.Intersection(band) == band && Hides(each.first, band);
-                   }).base();
-      if (first == stamps.begin()) {
-        for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
-          std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
-                      ToPixel(backdrop_.WithAlpha(1)));
-        }
-      } else {
-        --first;
+  const auto paintBand = [&](std::size_t i) {
+    const Rect& band = bands[i];
+    // What an opaque box hides in the band, such as a screen under another one, is not painted.
+    auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const auto& each) {
+                   return each.second.Intersection(band) == band && Hides(each.first, band);
+                 }).base();
+    if (first == stamps.begin()) {
+      for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
+        std::fill_n(picture_.Row(y) + static_cast<int>(band.x), static_cast<int>(band.width),
+                    ToPixel(backdrop_.WithAlpha(1)));
       }
-      for (; first != stamps.end(); ++first) {
-        Paint(picture_, first->second.Intersection(band), first->first, first->second);
-      }
+    } else {
+      --first;
+    }
+    for (; first != stamps.end(); ++first) {
+      Paint(picture_, first->second.Intersection(band), first->first, first->second);
     }
   };
-  cores_.Run(static_cast<std::size_t>(pixels / kPixelsPerThread), paintBands);
+  cores_.Run(bands.size(), static_cast<std::size_t>(pixels / kPixelsPerThread), paintBand);
 }
 
 }  // namespace recollect

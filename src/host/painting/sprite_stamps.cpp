@@ -1,10 +1,10 @@
 #include "host/painting/sprite_stamps.h"
 
-#include <atomic>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/exponential.hpp>
 #include <glm/geometric.hpp>
+#include <new>
 #include <set>
 
 #include "engine/log.h"
@@ -53,6 +53,17 @@ std::optional<glm::ivec2> SpriteStamps::LevelOf(const DrawItem& item,
 }
 
 void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
+  try {
+    ShrinkSideBySide(items);
+  } catch (const std::bad_alloc&) {
+    // Once: what is then left out is named where it is drawn.
+    if (!std::exchange(sideBySideFailed_, true)) {
+      LogWarning("No memory to make pictures on several cores: each is made where it is drawn");
+    }
+  }
+}
+
+void SpriteStamps::ShrinkSideBySide(const std::vector<const DrawItem*>& items) {
   struct Copy {
     std::string name;
     glm::ivec2 level;
@@ -80,13 +91,11 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
     copy.original = CachedOriginalToShrink(copy.name);
     if (!copy.original) toDecode.try_emplace(copy.name);
   }
-  std::atomic<std::size_t> next = 0;
   std::vector<decltype(toDecode)::iterator> decodings;
   for (auto decoding = toDecode.begin(); decoding != toDecode.end(); ++decoding)
     decodings.push_back(decoding);
-  cores_.Run(decodings.size(), [&] {
-    for (std::size_t i = 0; (i = next.fetch_add(1)) < decodings.size();)
-      decodings[i]->second = assets_.LoadPicture(decodings[i]->first);
+  cores_.Run(decodings.size(), [&](std::size_t i) {
+    decodings[i]->second = assets_.LoadPicture(decodings[i]->first);
   });
   madeInFrames_ += static_cast<int>(toDecode.size() + copies.size());
   for (auto& [name, original] : toDecode)
@@ -95,11 +104,8 @@ void SpriteStamps::ShrinkAhead(const std::vector<const DrawItem*>& items) {
     if (!copy.original) copy.original = pictures_.Find(KeyOf(copy.name, kFullSize, false));
   }
 
-  next = 0;
-  cores_.Run(copies.size(), [&] {
-    for (std::size_t i = 0; (i = next.fetch_add(1)) < copies.size();) {
-      copies[i].shrunk = ShrunkTo(*copies[i].original, copies[i].level);
-    }
+  cores_.Run(copies.size(), [&](std::size_t i) {
+    copies[i].shrunk = ShrunkTo(*copies[i].original, copies[i].level);
   });
   for (Copy& copy : copies) {
     if (!copy.shrunk.pixels.empty()) {
@@ -162,6 +168,26 @@ void SpriteStamps::DropSpentOriginals() {
 }
 
 const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, bool greyscale) {
+  try {
+    return Made(name, level, greyscale);
+  } catch (const std::bad_alloc&) {
+    LeaveOut(name);
+    static const Bitmap none;
+    return none;
+  }
+}
+
+void SpriteStamps::LeaveOut(std::string_view name) noexcept {
+  // Where even this finds no memory, the line is lost.
+  try {
+    if (leftOut_.contains(name)) return;
+    leftOut_.emplace(name);
+    LogWarning("No memory to make the picture \"{}\": it is left out until it can be made", name);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+const Bitmap& SpriteStamps::Made(std::string_view name, glm::ivec2 level, bool greyscale) {
   const std::string key = KeyOf(name, level, greyscale);
   if (const Bitmap* cached = pictures_.Find(key)) return *cached;
   if (const Bitmap* made = SettleLoader(key)) return *made;
@@ -169,7 +195,7 @@ const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, boo
   Bitmap picture;
   ++madeInFrames_;
   if (greyscale) {
-    picture = Picture(name, level, false);
+    picture = Made(name, level, false);
     MakeGrey(picture);
   } else if (level != kFullSize) {
     picture = ShrunkTo(OriginalToShrink(name), level);
@@ -178,13 +204,14 @@ const Bitmap& SpriteStamps::Picture(std::string_view name, glm::ivec2 level, boo
   } else {
     LogError("Cannot decode the picture \"{}\"", name);
   }
+  if (const auto left = leftOut_.find(name); left != leftOut_.end()) leftOut_.erase(left);
   return pictures_.Add(key, std::move(picture));
 }
 
 const Bitmap& SpriteStamps::OriginalToShrink(std::string_view name) {
   if (const Bitmap* cached = CachedOriginalToShrink(name)) return *cached;
   spentOriginals_[std::string(name)] = kFramesToKeepOriginal;
-  return Picture(name, kFullSize, false);
+  return Made(name, kFullSize, false);
 }
 
 const Bitmap* SpriteStamps::CachedOriginalToShrink(std::string_view name) {

@@ -2,6 +2,8 @@
 // shown at.
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +38,14 @@ class SpriteStamps {
  private:
   /// The copy that an item wants: every second level halves a side. None when it has no picture.
   std::optional<glm::ivec2> LevelOf(const DrawItem& item, const DrawSprite& sprite) const;
-  /// Empty when the picture cannot be read.
+  void ShrinkSideBySide(const std::vector<const DrawItem*>& items);
+  /// Empty when the picture cannot be read, or cannot be made now for want of memory: a passing
+  /// failure, so then it is made again when it is next drawn.
   const Bitmap& Picture(std::string_view name, glm::ivec2 level, bool greyscale);
+  /// The same, but throws `std::bad_alloc` where there is no memory for it.
+  const Bitmap& Made(std::string_view name, glm::ivec2 level, bool greyscale);
+  /// Logs once that a picture is left out, until it is made.
+  void LeaveOut(std::string_view name) noexcept;
   /// The full-size picture, to be shrunk: kept only for a while unless it is drawn at full size.
   const Bitmap& OriginalToShrink(std::string_view name);
   /// The same for one that another thread decodes: it is to be adopted with `AdoptOriginal`.
@@ -55,6 +63,8 @@ class SpriteStamps {
   /// case it is changing size.
   std::map<std::string, int, std::less<>> spentOriginals_;
   int madeInFrames_ = 0;
+  std::set<std::string, std::less<>> leftOut_;  ///< For want of memory.
+  bool sideBySideFailed_ = false;               ///< Ever, for want of memory.
   PictureLoader loader_;
 };
 

@@ -75,17 +75,26 @@ struct Transfer {
   std::size_t maxBytes = 0;
   HttpFetcher::Done done;
   HttpResponse response;
+  bool outOfMemory = false;
 };
 
-std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) {
+/// Called by libcurl, which nothing may be thrown through.
+std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* context) noexcept {
   auto& transfer = *static_cast<Transfer*>(context);
   if (transfer.response.body.size() + count > transfer.maxBytes) return 0;
-  transfer.response.body.append(bytes, count);
+  try {
+    transfer.response.body.append(bytes, count);
+  } catch (const std::bad_alloc&) {
+    transfer.outOfMemory = true;
+    return 0;
+  }
   return count;
 }
 
-std::string ErrorOf(const Curl& curl, CURL* handle, CURLcode result) {
-  if (result == CURLE_WRITE_ERROR) return "The answer is too long";
+std::string ErrorOf(const Curl& curl, CURL* handle, CURLcode result, const Transfer& transfer) {
+  if (result == CURLE_WRITE_ERROR) {
+    return transfer.outOfMemory ? "Out of memory" : "The answer is too long";
+  }
   if (result != CURLE_OK) return curl.easy_strerror(result);
   long status = 0;
   curl.easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -159,7 +168,8 @@ class HttpFetcher::Transfers {
     int unused = 0;
     curl_->multi_perform(multi_, &unused);
     while (const CURLMsg* ended = curl_->multi_info_read(multi_, &unused)) {
-      std::string error = ErrorOf(*curl_, ended->easy_handle, ended->data.result);
+      std::string error =
+          ErrorOf(*curl_, ended->easy_handle, ended->data.result, running_.at(ended->easy_handle));
       Transfer transfer = Remove(ended->easy_handle);
       transfer.response.error = std::move(error);
       transfer.done(std::move(transfer.response));
@@ -251,8 +261,20 @@ void HttpFetcher::Serve() {
     }
     becameIdle_.notify_all();
     if (due.empty()) transfers_->Sleep();
-    for (const auto& work : due) work();
-    transfers_->Advance();
+    // What one piece of work throws ends it alone: the rest, and later downloads, still need the
+    // thread.
+    for (const auto& work : due) {
+      try {
+        work();
+      } catch (...) {
+        threads::ReportThrown(ThreadPurpose::Downloads);
+      }
+    }
+    try {
+      transfers_->Advance();
+    } catch (...) {
+      threads::ReportThrown(ThreadPurpose::Downloads);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "host/services/local_images.h"
 
+#include <new>
+
 #include "engine/log.h"
 #include "host/services/picture_header.h"
 #include "platform/clock.h"
@@ -18,6 +20,7 @@ constexpr Vec2 kLargestKept{1024, 512};
 /// An animated icon asks for its frames twice a second, also for one that is missing.
 constexpr double kRetrySeconds = 30;
 
+/// Throws `std::bad_alloc` where there is no memory for the picture.
 std::optional<Bitmap> Decode(std::string_view file) {
   const auto pixels = DeclaredPixelCount(file);
   if (!pixels || *pixels > kMaxPixels) return std::nullopt;
@@ -49,10 +52,19 @@ void LocalImages::Load(const std::string& url, std::function<void(const std::str
 }
 
 void LocalImages::Fetch(const std::string& url) {
-  if (auto kept = Decode(disk_.Read(url).value_or(""))) return Hand(url, std::move(kept));
+  try {
+    if (auto kept = Decode(disk_.Read(url).value_or(""))) return Hand(url, std::move(kept));
+  } catch (const std::bad_alloc&) {
+    return FailForNow(url);
+  }
   fetcher_.Get({url, kMaxFileBytes, maxSeconds_}, [this, url](const HttpResponse& response) {
     const bool arrived = response.error.empty();
-    std::optional<Bitmap> picture = arrived ? Decode(response.body) : std::nullopt;
+    std::optional<Bitmap> picture;
+    try {
+      picture = arrived ? Decode(response.body) : std::nullopt;
+    } catch (const std::bad_alloc&) {
+      return FailForNow(url);
+    }
     if (picture) {
       disk_.Write(url, response.body);
     } else {
@@ -61,6 +73,11 @@ void LocalImages::Fetch(const std::string& url) {
     }
     Hand(url, std::move(picture));
   });
+}
+
+void LocalImages::FailForNow(const std::string& url) {
+  LogWarning("No memory to decode the picture at {}: it is asked for again later", url);
+  Hand(url, std::nullopt);
 }
 
 void LocalImages::Hand(const std::string& url, std::optional<Bitmap> picture) {

@@ -26,9 +26,11 @@ class LocalImages : public ImageClient {
     double retryAt = 0;  ///< After a failure, in real seconds.
   };
 
-  // These two run on the fetcher's thread.
+  // These run on the fetcher's thread.
   void Fetch(const std::string& url);
   void Hand(const std::string& url, std::optional<Bitmap> picture);
+  /// Where there is no memory to decode it: a failure like any other, so it is tried again later.
+  void FailForNow(const std::string& url);
 
   void Finish(const std::string& url, std::optional<Bitmap> picture);
 
