@@ -1,7 +1,7 @@
 #include "engine/draw_order.h"
 
 #include <algorithm>
-#include <optional>
+#include <numeric>
 
 #include "engine/canvas.h"
 #include "engine/graphic.h"
@@ -11,29 +11,6 @@
 
 namespace recollect {
 namespace {
-
-/// `point` is in the target's own space.
-bool Catches(const PlacedNode& placed, Vec2 point) {
-  if (!placed.LocalRect().Contains(point)) return false;
-  const Vec2 share = point / (placed.size / 2.0f);
-  return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
-}
-
-/// Where the target's own node is listed: as a rule before what lies below it, unless a canvas drew
-/// that further back.
-std::optional<std::size_t> OwnEntry(const std::vector<PlacedNode>& nodes,
-                                    const PointerTarget& target, std::size_t below) {
-  const auto isOwn = [&](std::size_t i) {
-    return nodes[i].node == &target.node() && nodes[i].target == &target;
-  };
-  for (std::size_t i = below; i-- > 0;) {
-    if (isOwn(i)) return i;
-  }
-  for (std::size_t i = below + 1; i < nodes.size(); ++i) {
-    if (isOwn(i)) return i;
-  }
-  return std::nullopt;
-}
 
 bool Holds(const Rect& outer, const Rect& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x &&
@@ -54,18 +31,27 @@ const std::vector<PlacedNode>& DrawOrder::Nodes() {
   const auto isBehind = [](const PlacedNode& a, const PlacedNode& b) { return a.order < b.order; };
   firstShown_ = cover_ ? coverListed_.through : 0;
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), isBehind)) {
-    std::stable_sort(nodes_.begin(), nodes_.end(), isBehind);
-    firstShown_ = FirstShown();
+    const std::vector<std::size_t> movedTo = SortByOrder();
+    if (cover_) firstShown_ = movedTo[firstShown_];
   }
   return nodes_;
 }
 
-std::size_t DrawOrder::FirstShown() const {
-  if (!cover_) return 0;
-  for (std::size_t i = nodes_.size(); i-- > 0;) {
-    if (nodes_[i].node == cover_.Get() && nodes_[i].graphic) return i;
+std::vector<std::size_t> DrawOrder::SortByOrder() {
+  std::vector<std::size_t> sorted(nodes_.size());
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::stable_sort(sorted.begin(), sorted.end(), [this](std::size_t a, std::size_t b) {
+    return nodes_[a].order < nodes_[b].order;
+  });
+  std::vector<std::size_t> movedTo(sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) movedTo[sorted[i]] = i;
+  spare_.clear();
+  for (const std::size_t from : sorted) {
+    PlacedNode& placed = spare_.emplace_back(nodes_[from]);
+    if (placed.within != kNoEntry) placed.within = movedTo[placed.within];
   }
-  return 0;
+  nodes_.swap(spare_);
+  return movedTo;
 }
 
 bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
@@ -108,18 +94,18 @@ bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   const bool drawn = placed.Draws();
   PointerTarget* own =
       node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
+  const std::size_t index = nodes_.size();
   if (own && own->covers()) {
     placed.cover = own;
-    placed.within = nullptr;
+    placed.within = kNoEntry;
   } else if (own && placed.cover) {
-    placed.within = own;
+    placed.within = index;
   }
-  // What a cover draws is the cover's, but where a target within it catches, the target's.
-  const bool ownCatches = own && (!own->covers() || own->coversWhole());
-  placed.target = ownCatches ? own : (drawn ? placed.cover : nullptr);
+  // A cover's pictures, its own among them, catch for it where they are drawn.
+  const bool catchesWhereDrawn = !own || own->catches() == Catch::Drawn;
+  placed.target = catchesWhereDrawn ? (drawn ? placed.cover : nullptr) : own;
   placed.takesPointer = parent.takesPointer && node.takesPointer_;
 
-  const std::size_t index = nodes_.size();
   const bool listed = placed.graphic || placed.target;
   if (listed) nodes_.push_back(placed);
   node.listed_ = {listings_, placed.order, nodes_.size()};
@@ -135,7 +121,9 @@ bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
     drawsBelow = Collect(*child, placed) || drawsBelow;
     if (child->active_ && node.listed_.EndsBefore(child->listed_)) node.listed_ = child->listed_;
   }
-  if (listed) nodes_[index].blank = !drawn && !drawsBelow;
+  if (listed && placed.target) {
+    nodes_[index].catches = placed.target->catches() != Catch::WhileDrawn || drawn || drawsBelow;
+  }
   return drawn || drawsBelow;
 }
 
@@ -164,24 +152,27 @@ void DrawOrder::CollectHiddenPictures(Node& node, const PlacedNode& parent, bool
   for (const auto& child : node.children_) CollectHiddenPictures(*child, placed, hidden, list);
 }
 
-PointerTarget* DrawOrder::Taker(std::size_t index, Vec2 pixel) const {
-  const PlacedNode& placed = nodes_[index];
-  PointerTarget* target = placed.target;
-  if (!target || !placed.takesPointer || !placed.clip.Contains(pixel) ||
-      placed.toPixels.Determinant() == 0 || !Catches(placed, placed.toPixels.Unmap(pixel))) {
-    return nullptr;
+bool DrawOrder::CatchesAt(const PlacedNode& placed, Vec2 pixel) {
+  if (!placed.catches || !placed.takesPointer || !placed.clip.Contains(pixel) ||
+      placed.toPixels.Determinant() == 0) {
+    return false;
   }
-  // What draws nothing catches nothing, unless it is a control or a cover that is meant to.
-  if (placed.blank && !target->IsControl() && !target->coversWhole()) return nullptr;
-  if (!placed.within || placed.within == target) return target;
-  const auto own = OwnEntry(nodes_, *placed.within, index);
-  return own && Taker(*own, pixel) ? placed.within : target;
+  const Vec2 point = placed.toPixels.Unmap(pixel);
+  if (!placed.LocalRect().Contains(point)) return false;
+  const Vec2 share = point / (placed.size / 2.0f);
+  return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
 }
 
 PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
   const auto& nodes = Nodes();
   for (std::size_t index = nodes.size(); index-- > 0;) {
-    if (PointerTarget* target = Taker(index, pixel)) return target;
+    const PlacedNode& placed = nodes[index];
+    if (!CatchesAt(placed, pixel)) continue;
+    // A target within a cover takes what it catches itself, also where its children draw.
+    if (placed.within != kNoEntry && CatchesAt(nodes[placed.within], pixel)) {
+      return nodes[placed.within].target;
+    }
+    return placed.target;
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/node.h"
@@ -14,25 +15,28 @@ class Graphic;
 class PointerTarget;
 class Stage;
 
+/// Stands for no entry of the list.
+inline constexpr std::size_t kNoEntry = std::numeric_limits<std::size_t>::max();
+
 /// A node that shows something or takes the pointer, and where it ends up on the screen.
 struct PlacedNode {
   Node* node = nullptr;
   Graphic* graphic = nullptr;
-  /// Its own, or for a picture in a cover, the cover's.
+  /// Its own, or for a picture in a cover, the cover's: what a press that it catches reaches.
   PointerTarget* target = nullptr;
   /// The cover that it lies in.
   PointerTarget* cover = nullptr;
-  /// The nearest target between it and its cover, such as a control's, which takes the presses
-  /// that it catches itself.
-  PointerTarget* within = nullptr;
+  /// Where the nearest target between it and its cover, such as a control, is listed: that takes
+  /// the presses that it catches itself.
+  std::size_t within = kNoEntry;
   Transform toPixels;
   Vec2 size{0, 0};
   Rect clip;
   float opacity = 1;
   int order = 0;
   bool takesPointer = true;
-  /// Nothing at or below it is drawn, so its own target catches nothing unless it is a control.
-  bool blank = false;
+  /// Its rectangle catches the pointer for its target now, as the target's way of catching says.
+  bool catches = false;
 
   /// Something of it can be seen: it has a graphic, and neither the graphic's colour nor the
   /// node's opacity is wholly transparent.
@@ -67,14 +71,17 @@ class DrawOrder {
   bool Collect(Node& node, const PlacedNode& parent);
   /// Paints every pixel of the canvas, whatever lies beneath it.
   bool CoversCanvas(const PlacedNode& placed) const;
-  /// Where painting starts in the sorted list.
-  std::size_t FirstShown() const;
-  /// The target that a press at that pixel would reach through the node at that index, or none.
-  PointerTarget* Taker(std::size_t index, Vec2 pixel) const;
+  /// Sorts the list by canvas order, keeping the order of the tree within each, and returns where
+  /// each entry has gone.
+  std::vector<std::size_t> SortByOrder();
+  /// Whether the entry catches a press at that pixel.
+  static bool CatchesAt(const PlacedNode& placed, Vec2 pixel);
   void CollectHiddenPictures(Node& node, const PlacedNode& parent, bool hidden, DrawList& list);
 
   Stage& stage_;
   std::vector<PlacedNode> nodes_;
+  /// What the list held before it was last sorted, kept for its memory.
+  std::vector<PlacedNode> spare_;
   std::uint64_t version_ = 0;
   /// Counts the buildings of the list, so that what a node keeps of one is known to be current.
   std::uint64_t listings_ = 0;
