@@ -21,10 +21,16 @@ bool Holds(const Rect& outer, const Rect& inner) {
 
 bool PlacedNode::Draws() const { return graphic && opacity * graphic->color().a > 0; }
 
+Rect PlacedNode::OpaquePixels() const {
+  if (!graphic || opacity < 1 || !IsUpright()) return {};
+  const Rect opaque = graphic->OpaqueRect(LocalRect());
+  return opaque.IsEmpty() ? opaque : toPixels.Bounds(opaque);
+}
+
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
   nodes_.clear();
-  ++listings_;
+  ends_.clear();
   cover_ = nullptr;
   const PlacedNode top = Top();
   for (const auto& root : stage_.top().children_) Collect(*root, top);
@@ -55,17 +61,16 @@ std::vector<std::size_t> DrawOrder::SortByOrder() {
 }
 
 bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
-  const Transform& t = placed.toPixels;
-  return placed.graphic && placed.opacity >= 1 && placed.graphic->FillsOpaquely() &&
-         t.xAxis.y == 0 && t.yAxis.x == 0 && Holds(placed.clip, stage_.viewport()) &&
-         Holds(placed.PixelRect(), stage_.viewport());
+  return Holds(placed.clip, stage_.viewport()) && Holds(placed.OpaquePixels(), stage_.viewport());
 }
 
 bool DrawOrder::Hides(const Node& node) const {
   // Once the box has gone its screen shows again, even before the list is built anew.
   const Node* cover = cover_.Get();
-  return cover && cover->activeInTree_ && node.listed_.listing == listings_ &&
-         !coverListed_.EndsBefore(node.listed_);
+  if (!cover || !cover->activeInTree_) return false;
+  const auto listed = std::find_if(ends_.begin(), ends_.end(),
+                                   [&node](const auto& each) { return each.first == &node; });
+  return listed != ends_.end() && !coverListed_.EndsBefore(listed->second);
 }
 
 PlacedNode DrawOrder::Top() const {
@@ -86,8 +91,8 @@ PlacedNode DrawOrder::Place(Node& node, const PlacedNode& parent) const {
   return placed;
 }
 
-bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
-  if (!node.active_) return false;
+DrawOrder::Collected DrawOrder::Collect(Node& node, const PlacedNode& parent) {
+  if (!node.active_) return {};
   PlacedNode placed = Place(node, parent);
   placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
   placed.opacity *= node.opacity_;
@@ -108,9 +113,9 @@ bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
 
   const bool listed = placed.graphic || placed.target;
   if (listed) nodes_.push_back(placed);
-  node.listed_ = {listings_, placed.order, nodes_.size()};
+  Listed end{placed.order, nodes_.size()};
   if (listed && CoversCanvas(placed)) {
-    const Node::Listed here{listings_, placed.order, index};
+    const Listed here{placed.order, index};
     if (!cover_ || !here.EndsBefore(coverListed_)) {
       cover_ = node;
       coverListed_ = here;
@@ -118,13 +123,16 @@ bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   }
   bool drawsBelow = false;
   for (const auto& child : node.children_) {
-    drawsBelow = Collect(*child, placed) || drawsBelow;
-    if (child->active_ && node.listed_.EndsBefore(child->listed_)) node.listed_ = child->listed_;
+    if (!child->active_) continue;
+    const Collected below = Collect(*child, placed);
+    drawsBelow = drawsBelow || below.draws;
+    if (end.EndsBefore(below.end)) end = below.end;
   }
+  ends_.emplace_back(&node, end);
   if (listed && placed.target) {
     nodes_[index].catches = placed.target->catches() != Catch::WhileDrawn || drawn || drawsBelow;
   }
-  return drawn || drawsBelow;
+  return {drawn || drawsBelow, end};
 }
 
 void DrawOrder::PaintHiddenPictures(Node& node, DrawList& list) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/node.h"
@@ -43,6 +44,11 @@ struct PlacedNode {
   bool Draws() const;
   Rect LocalRect() const { return {-size.x / 2, -size.y / 2, size.x, size.y}; }
   Rect PixelRect() const { return toPixels.Bounds(LocalRect()); }
+  /// Its rectangle keeps its sides along the screen's.
+  bool IsUpright() const { return toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0; }
+  /// Where its graphic hides what lies beneath it: its `OpaqueRect` in pixels, if it is drawn whole
+  /// and upright.
+  Rect OpaquePixels() const;
 };
 
 class DrawOrder {
@@ -67,8 +73,26 @@ class DrawOrder {
   PlacedNode Top() const;
   /// Where a node ends up in its parent, whether it is shown or not.
   PlacedNode Place(Node& node, const PlacedNode& parent) const;
-  /// Whether anything at or below the node is drawn.
-  bool Collect(Node& node, const PlacedNode& parent);
+  /// Where the list held the end of what a node and its descendants draw.
+  struct Listed {
+    int order = 0;
+    /// How many items were listed, in the order of the tree, up to its end.
+    std::size_t through = 0;
+
+    /// Whether it ends before `other` in the sorted list, which keeps the order of the tree
+    /// within each canvas order.
+    bool EndsBefore(const Listed& other) const {
+      return order < other.order || (order == other.order && through < other.through);
+    }
+  };
+  /// What a node and its descendants came to.
+  struct Collected {
+    /// Anything at or below the node is drawn.
+    bool draws = false;
+    Listed end;
+  };
+  /// Lists the node and its descendants, if it is active.
+  Collected Collect(Node& node, const PlacedNode& parent);
   /// Paints every pixel of the canvas, whatever lies beneath it.
   bool CoversCanvas(const PlacedNode& placed) const;
   /// Sorts the list by canvas order, keeping the order of the tree within each, and returns where
@@ -83,11 +107,11 @@ class DrawOrder {
   /// What the list held before it was last sorted, kept for its memory.
   std::vector<PlacedNode> spare_;
   std::uint64_t version_ = 0;
-  /// Counts the buildings of the list, so that what a node keeps of one is known to be current.
-  std::uint64_t listings_ = 0;
+  /// Where each active node ended when the list was last built.
+  std::vector<std::pair<const Node*, Listed>> ends_;
   /// The topmost box that covers the canvas, and where it was listed.
   Ref<Node> cover_;
-  Node::Listed coverListed_;
+  Listed coverListed_;
   std::size_t firstShown_ = 0;
 };
 

@@ -18,9 +18,12 @@ class Shape : public Graphic {
   float outline() const { return outline_; }
 
   void Paint(Painter& painter) override;
-  bool FillsOpaquely() const override;
+  /// With rounded corners, the larger of the two rectangles between them.
+  Rect OpaqueRect(const Rect& bounds) const override;
 
  private:
+  float Radius(const Rect& bounds) const;
+
   float cornerRadius_;
   float outline_ = 0;
 };
