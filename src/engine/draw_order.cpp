@@ -61,7 +61,10 @@ std::vector<std::size_t> DrawOrder::SortByOrder() {
 }
 
 bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
-  return Holds(placed.clip, stage_.viewport()) && Holds(placed.OpaquePixels(), stage_.viewport());
+  // Most boxes are smaller than the canvas, and need not be asked where they are opaque.
+  const Rect& viewport = stage_.viewport();
+  return placed.graphic && Holds(placed.clip, viewport) && Holds(placed.PixelRect(), viewport) &&
+         Holds(placed.OpaquePixels(), viewport);
 }
 
 bool DrawOrder::Hides(const Node& node) const {

@@ -34,9 +34,9 @@ Rect Shape::OpaqueRect(const Rect& bounds) const {
   const float radius = Radius(bounds);
   const Rect across{bounds.x, bounds.y + radius, bounds.width, bounds.height - 2 * radius};
   const Rect along{bounds.x + radius, bounds.y, bounds.width - 2 * radius, bounds.height};
-  const Rect larger = across.width * across.height >= along.width * along.height ? across : along;
-  if (fillAmount() == 1) return larger;
-  return larger.Intersection({bounds.x, bounds.y, bounds.width * fillAmount(), bounds.height});
+  const Rect between = across.IsEmpty() ? along : across;
+  if (fillAmount() == 1) return between;
+  return between.Intersection({bounds.x, bounds.y, bounds.width * fillAmount(), bounds.height});
 }
 
 }  // namespace recollect

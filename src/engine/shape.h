@@ -18,7 +18,8 @@ class Shape : public Graphic {
   float outline() const { return outline_; }
 
   void Paint(Painter& painter) override;
-  /// With rounded corners, the larger of the two rectangles between them.
+  /// With rounded corners, its whole width between the rows of its corners, which is what a band
+  /// of the screen needs; where the corners meet, its whole height between them.
   Rect OpaqueRect(const Rect& bounds) const override;
 
  private:

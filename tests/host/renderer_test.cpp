@@ -186,7 +186,7 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     item.transform.origin = Vec2{random() % 2200, random() % 2200} / 10.0f - 20.0f;
     item.color = Rgb(random()).WithAlpha(random() % 2 ? 0.7f : 1);
     // What the rounded box paints opaquely between its corners, when it is.
-    if (kind == 1 && item.color.a >= 1) item.opaque = {12, 0, 66, 70};
+    if (kind == 1 && item.color.a >= 1) item.opaque = {0, 12, 90, 46};
     const auto place = items.begin() + static_cast<int>(random() % (items.size() + 1));
     switch (place == items.end() ? 0 : random() % 4) {
       case 0: items.insert(place, item); break;
