@@ -30,7 +30,7 @@ void AddDailyToast(Node& root) {
   auto& notification = root.AddChild("DailyToast").Add<DailyCompletedNotification>();
   notification.node().Add<Canvas>(order::kToast);
   Node& toast = AddCard(notification.node(), "Toast", palette::kRight).Hide();
-  toast.Add<Cover>();
+  toast.Add<PointerTarget>(Catch::Drawn);
   toast.Place(anchor::kTop, {0, kSize.y}, kSize);
   AddImage(toast, "Picture", Sprite("daily/summit")).node().Place(anchor::kLeft, {10, 2}, {48, 48});
   AddLabel(toast, "Message", "daily_toast", type::kHeading.Colored(palette::kWhite))

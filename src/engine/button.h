@@ -18,6 +18,8 @@ struct ButtonColors {
 
 class Button : public PointerTarget {
  public:
+  Button() : PointerTarget(Catch::Rect) {}
+
   /// `handler` is a method of the owner or any other callable.
   template <class Owner, class Handler>
   Button& OnTap(Owner& owner, Handler handler) {

@@ -1,7 +1,7 @@
 #include "engine/draw_order.h"
 
 #include <algorithm>
-#include <optional>
+#include <numeric>
 
 #include "engine/canvas.h"
 #include "engine/graphic.h"
@@ -12,29 +12,6 @@
 namespace recollect {
 namespace {
 
-/// `point` is in the target's own space.
-bool Catches(const PlacedNode& placed, Vec2 point) {
-  if (!placed.LocalRect().Contains(point)) return false;
-  const Vec2 share = point / (placed.size / 2.0f);
-  return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
-}
-
-/// Where the target's own node is listed: as a rule before what lies below it, unless a canvas drew
-/// that further back.
-std::optional<std::size_t> OwnEntry(const std::vector<PlacedNode>& nodes,
-                                    const PointerTarget& target, std::size_t below) {
-  const auto isOwn = [&](std::size_t i) {
-    return nodes[i].node == &target.node() && nodes[i].target == &target;
-  };
-  for (std::size_t i = below; i-- > 0;) {
-    if (isOwn(i)) return i;
-  }
-  for (std::size_t i = below + 1; i < nodes.size(); ++i) {
-    if (isOwn(i)) return i;
-  }
-  return std::nullopt;
-}
-
 bool Holds(const Rect& outer, const Rect& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x &&
          outer.Max().y >= inner.Max().y;
@@ -44,42 +21,59 @@ bool Holds(const Rect& outer, const Rect& inner) {
 
 bool PlacedNode::Draws() const { return graphic && opacity * graphic->color().a > 0; }
 
+Rect PlacedNode::OpaquePixels() const {
+  if (!graphic || opacity < 1 || !IsUpright()) return {};
+  const Rect opaque = graphic->OpaqueRect(LocalRect());
+  return opaque.IsEmpty() ? opaque : toPixels.Bounds(opaque);
+}
+
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
   nodes_.clear();
-  ++listings_;
+  ends_.clear();
   cover_ = nullptr;
   const PlacedNode top = Top();
   for (const auto& root : stage_.top().children_) Collect(*root, top);
   const auto isBehind = [](const PlacedNode& a, const PlacedNode& b) { return a.order < b.order; };
   firstShown_ = cover_ ? coverListed_.through : 0;
   if (!std::is_sorted(nodes_.begin(), nodes_.end(), isBehind)) {
-    std::stable_sort(nodes_.begin(), nodes_.end(), isBehind);
-    firstShown_ = FirstShown();
+    const std::vector<std::size_t> movedTo = SortByOrder();
+    if (cover_) firstShown_ = movedTo[firstShown_];
   }
   return nodes_;
 }
 
-std::size_t DrawOrder::FirstShown() const {
-  if (!cover_) return 0;
-  for (std::size_t i = nodes_.size(); i-- > 0;) {
-    if (nodes_[i].node == cover_.Get() && nodes_[i].graphic) return i;
+std::vector<std::size_t> DrawOrder::SortByOrder() {
+  std::vector<std::size_t> sorted(nodes_.size());
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::stable_sort(sorted.begin(), sorted.end(), [this](std::size_t a, std::size_t b) {
+    return nodes_[a].order < nodes_[b].order;
+  });
+  std::vector<std::size_t> movedTo(sorted.size());
+  for (std::size_t i = 0; i < sorted.size(); ++i) movedTo[sorted[i]] = i;
+  spare_.clear();
+  for (const std::size_t from : sorted) {
+    PlacedNode& placed = spare_.emplace_back(nodes_[from]);
+    if (placed.within != kNoEntry) placed.within = movedTo[placed.within];
   }
-  return 0;
+  nodes_.swap(spare_);
+  return movedTo;
 }
 
 bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
-  const Transform& t = placed.toPixels;
-  return placed.graphic && placed.opacity >= 1 && placed.graphic->FillsOpaquely() &&
-         t.xAxis.y == 0 && t.yAxis.x == 0 && Holds(placed.clip, stage_.viewport()) &&
-         Holds(placed.PixelRect(), stage_.viewport());
+  // Most boxes are smaller than the canvas, and need not be asked where they are opaque.
+  const Rect& viewport = stage_.viewport();
+  return placed.graphic && Holds(placed.clip, viewport) && Holds(placed.PixelRect(), viewport) &&
+         Holds(placed.OpaquePixels(), viewport);
 }
 
 bool DrawOrder::Hides(const Node& node) const {
   // Once the box has gone its screen shows again, even before the list is built anew.
   const Node* cover = cover_.Get();
-  return cover && cover->activeInTree_ && node.listed_.listing == listings_ &&
-         !coverListed_.EndsBefore(node.listed_);
+  if (!cover || !cover->activeInTree_) return false;
+  const auto listed = std::find_if(ends_.begin(), ends_.end(),
+                                   [&node](const auto& each) { return each.first == &node; });
+  return listed != ends_.end() && !coverListed_.EndsBefore(listed->second);
 }
 
 PlacedNode DrawOrder::Top() const {
@@ -100,31 +94,31 @@ PlacedNode DrawOrder::Place(Node& node, const PlacedNode& parent) const {
   return placed;
 }
 
-bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
-  if (!node.active_) return false;
+DrawOrder::Collected DrawOrder::Collect(Node& node, const PlacedNode& parent) {
+  if (!node.active_) return {};
   PlacedNode placed = Place(node, parent);
   placed.graphic = node.graphic_ && node.graphic_->enabled() ? node.graphic_ : nullptr;
   placed.opacity *= node.opacity_;
   const bool drawn = placed.Draws();
   PointerTarget* own =
       node.pointerTarget_ && node.pointerTarget_->enabled() ? node.pointerTarget_ : nullptr;
+  const std::size_t index = nodes_.size();
   if (own && own->covers()) {
     placed.cover = own;
-    placed.within = nullptr;
+    placed.within = kNoEntry;
   } else if (own && placed.cover) {
-    placed.within = own;
+    placed.within = index;
   }
-  // What a cover draws is the cover's, but where a target within it catches, the target's.
-  const bool ownCatches = own && (!own->covers() || own->coversWhole());
-  placed.target = ownCatches ? own : (drawn ? placed.cover : nullptr);
+  // A cover's pictures, its own among them, catch for it where they are drawn.
+  const bool catchesWhereDrawn = !own || own->catches() == Catch::Drawn;
+  placed.target = catchesWhereDrawn ? (drawn ? placed.cover : nullptr) : own;
   placed.takesPointer = parent.takesPointer && node.takesPointer_;
 
-  const std::size_t index = nodes_.size();
   const bool listed = placed.graphic || placed.target;
   if (listed) nodes_.push_back(placed);
-  node.listed_ = {listings_, placed.order, nodes_.size()};
+  Listed end{placed.order, nodes_.size()};
   if (listed && CoversCanvas(placed)) {
-    const Node::Listed here{listings_, placed.order, index};
+    const Listed here{placed.order, index};
     if (!cover_ || !here.EndsBefore(coverListed_)) {
       cover_ = node;
       coverListed_ = here;
@@ -132,11 +126,16 @@ bool DrawOrder::Collect(Node& node, const PlacedNode& parent) {
   }
   bool drawsBelow = false;
   for (const auto& child : node.children_) {
-    drawsBelow = Collect(*child, placed) || drawsBelow;
-    if (child->active_ && node.listed_.EndsBefore(child->listed_)) node.listed_ = child->listed_;
+    if (!child->active_) continue;
+    const Collected below = Collect(*child, placed);
+    drawsBelow = drawsBelow || below.draws;
+    if (end.EndsBefore(below.end)) end = below.end;
   }
-  if (listed) nodes_[index].blank = !drawn && !drawsBelow;
-  return drawn || drawsBelow;
+  ends_.emplace_back(&node, end);
+  if (listed && placed.target) {
+    nodes_[index].catches = placed.target->catches() != Catch::WhileDrawn || drawn || drawsBelow;
+  }
+  return {drawn || drawsBelow, end};
 }
 
 void DrawOrder::PaintHiddenPictures(Node& node, DrawList& list) {
@@ -164,24 +163,27 @@ void DrawOrder::CollectHiddenPictures(Node& node, const PlacedNode& parent, bool
   for (const auto& child : node.children_) CollectHiddenPictures(*child, placed, hidden, list);
 }
 
-PointerTarget* DrawOrder::Taker(std::size_t index, Vec2 pixel) const {
-  const PlacedNode& placed = nodes_[index];
-  PointerTarget* target = placed.target;
-  if (!target || !placed.takesPointer || !placed.clip.Contains(pixel) ||
-      placed.toPixels.Determinant() == 0 || !Catches(placed, placed.toPixels.Unmap(pixel))) {
-    return nullptr;
+bool DrawOrder::CatchesAt(const PlacedNode& placed, Vec2 pixel) {
+  if (!placed.catches || !placed.takesPointer || !placed.clip.Contains(pixel) ||
+      placed.toPixels.Determinant() == 0) {
+    return false;
   }
-  // What draws nothing catches nothing, unless it is a control or a cover that is meant to.
-  if (placed.blank && !target->IsControl() && !target->coversWhole()) return nullptr;
-  if (!placed.within || placed.within == target) return target;
-  const auto own = OwnEntry(nodes_, *placed.within, index);
-  return own && Taker(*own, pixel) ? placed.within : target;
+  const Vec2 point = placed.toPixels.Unmap(pixel);
+  if (!placed.LocalRect().Contains(point)) return false;
+  const Vec2 share = point / (placed.size / 2.0f);
+  return !placed.target->round() || share.x * share.x + share.y * share.y <= 1;
 }
 
 PointerTarget* DrawOrder::HitTest(Vec2 pixel) {
   const auto& nodes = Nodes();
   for (std::size_t index = nodes.size(); index-- > 0;) {
-    if (PointerTarget* target = Taker(index, pixel)) return target;
+    const PlacedNode& placed = nodes[index];
+    if (!CatchesAt(placed, pixel)) continue;
+    // A target within a cover takes what it catches itself, also where its children draw.
+    if (placed.within != kNoEntry && CatchesAt(nodes[placed.within], pixel)) {
+      return nodes[placed.within].target;
+    }
+    return placed.target;
   }
   return nullptr;
 }

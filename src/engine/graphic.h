@@ -20,8 +20,10 @@ class Painter {
   Rect bounds() const;
   /// Cuts off later items outside that part of the node.
   void ClipTo(const Rect& area);
-  /// `degrees` turns the item about its centre.
-  void Add(const Rect& area, Color color, decltype(DrawItem::what) what, float degrees = 0);
+  /// `degrees` turns the item about its centre. `opaque` is the graphic's `OpaqueRect`, where this
+  /// item paints it.
+  void Add(const Rect& area, Color color, decltype(DrawItem::what) what, float degrees = 0,
+           const Rect& opaque = {});
 
  private:
   DrawList& list_;
@@ -43,11 +45,14 @@ class Graphic : public Component {
   /// How much of a shape or picture is drawn, from 0 to 1.
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { Change(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
+  FillMode fillMode() const { return fillMode_; }
   void SetFillMode(FillMode mode) { Change(fillMode_, mode); }
 
   virtual void Paint(Painter& painter) = 0;
-  /// Paints the whole of its rectangle in an opaque colour, so that nothing beneath shows there.
-  virtual bool FillsOpaquely() const { return false; }
+  /// Of `bounds`, its node's rectangle in its own space, the one rectangle that it paints in an
+  /// opaque colour, so that nothing beneath shows there; empty when there is none. What an opaque
+  /// screen hides and where the host starts painting both follow from it.
+  virtual Rect OpaqueRect(const Rect& /*bounds*/) const { return {}; }
   /// Adds what a player would see of it; false when that is nothing.
   virtual bool Describe(SeenNode& /*seen*/) { return true; }
 

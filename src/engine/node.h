@@ -151,21 +151,6 @@ class Node final : public Referable {
   friend class Stage;
   friend class DrawOrder;
 
-  /// Where the draw order last listed the end of what the node and its descendants draw.
-  struct Listed {
-    /// Which building of the list it was.
-    std::uint64_t listing = 0;
-    int order = 0;
-    /// How many items were listed, in the order of the tree, up to its end.
-    std::size_t through = 0;
-
-    /// Whether it ends before `other` in the sorted list, which keeps the order of the tree
-    /// within each canvas order.
-    bool EndsBefore(const Listed& other) const {
-      return order < other.order || (order == other.order && through < other.through);
-    }
-  };
-
   explicit Node(std::string name) : name_(std::move(name)) {}
 
   Component& Attach(std::unique_ptr<Component> component);
@@ -191,7 +176,6 @@ class Node final : public Referable {
   bool takesPointer_ = true;
   bool persistent_ = false;
   bool dying_ = false;
-  Listed listed_;
 
   // The components that every frame asks for; a node has at most one of each.
   Graphic* graphic_ = nullptr;

@@ -1,7 +1,5 @@
 // Makes a node's rectangle catch the pointer. Pictures and texts never do, so a dragged piece
-// simply has none. What draws nothing catches nothing, unless it is a control or a cover that is
-// meant to: one that nobody listens to keeps the pointer from what lies beneath only while
-// something at or below its node is drawn, and a `Cover` makes all that it draws do that.
+// simply has none. Each target says when it is made how it catches: see `Catch`.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +9,30 @@
 
 namespace recollect {
 
+/// How a target catches the pointer. A press goes to the topmost thing that catches it.
+enum class Catch : std::uint8_t {
+  /// Its rectangle, while something at or below its node is drawn: a header or a panel keeps the
+  /// pointer from what lies beneath only while it can be seen, so a fade that has not begun lets
+  /// the header's way back be pressed.
+  WhileDrawn,
+  /// Its whole rectangle, drawn or not: a control.
+  Rect,
+  /// A cover: whatever is drawn at or below its node hides what lies beneath, and so takes every
+  /// press over it, however faintly it is drawn, from a fade's first visible frame to its last.
+  /// Its own rectangle catches only where it draws, so a curtain catches only where its halves
+  /// are. A target inside it takes what it catches itself; what a target's children draw beyond
+  /// its rectangle, such as a long label, is the cover's.
+  Drawn,
+  /// A cover whose whole rectangle also catches, from the frame in which it is shown: a fade that
+  /// shuts out the screen at once, although its first frame is clear.
+  Whole,
+};
+
 /// `PointerPixel()` says where the pointer is. Releasing raises `Released`, then `DragEnded` or
 /// `Tapped`, and only then `Exited` and the next target's `Entered`.
 class PointerTarget : public Component {
  public:
-  PointerTarget() = default;
+  explicit PointerTarget(Catch catches) : catches_(catches) {}
 
   Signal<> Pressed;
   /// Goes to what was pressed, wherever the pointer is by then.
@@ -44,16 +61,13 @@ class PointerTarget : public Component {
   void SetRound(bool round) { round_ = round; }
   bool IsPressed() const { return pressed_; }
   bool IsHovered() const { return hovered_; }
-  /// It acts on presses, rather than only keeping them out.
+  /// It acts on presses, rather than only keeping them out. What it catches does not depend on it.
   bool IsControl() const;
-  /// It is a `Cover`.
-  bool covers() const { return covers_; }
-  /// It is a `Cover` whose whole rectangle catches the pointer, drawn or not.
-  bool coversWhole() const { return coversWhole_; }
+  Catch catches() const { return catches_; }
+  /// What is drawn at or below it is its own.
+  bool covers() const { return catches_ == Catch::Drawn || catches_ == Catch::Whole; }
 
  protected:
-  /// For a cover.
-  PointerTarget(bool covers, bool coversWhole) : covers_(covers), coversWhole_(coversWhole) {}
   /// Pressed, hovered or interactable has changed.
   virtual void OnStateChanged() {}
   void OnEnable() override;
@@ -67,26 +81,7 @@ class PointerTarget : public Component {
   bool round_ = false;
   bool pressed_ = false;
   bool hovered_ = false;
-  bool covers_ = false;
-  bool coversWhole_ = false;
-};
-
-/// Whatever is drawn at or below its node hides what lies beneath, and so takes every press over
-/// it, however faintly it is drawn: a fade from its first visible frame to its last. The node's own
-/// rectangle catches nothing unless it draws something there, so that a curtain catches only where
-/// its halves are, and a fade that waits lets what it will cover be pressed until it shows. A
-/// control inside it takes the presses that it catches; what the control's children draw beyond
-/// its rectangle, such as a long label, is the cover's.
-class Cover : public PointerTarget {
- public:
-  enum class Reach : std::uint8_t {
-    Drawn,
-    /// Its rectangle catches from the frame in which it is shown: a fade that shuts out the screen
-    /// at once, although its first frame is clear.
-    Whole,
-  };
-
-  explicit Cover(Reach reach = Reach::Drawn) : PointerTarget(true, reach == Reach::Whole) {}
+  const Catch catches_;
 };
 
 }  // namespace recollect

@@ -10,7 +10,7 @@ namespace recollect {
 class ScrollView : public PointerTarget {
  public:
   /// `content` is a child of the view's node, docked to its top.
-  explicit ScrollView(Node& content) : content_(content) {}
+  explicit ScrollView(Node& content) : PointerTarget(Catch::Rect), content_(content) {}
 
   Node& content() const { return *content_; }
 

@@ -18,9 +18,13 @@ class Shape : public Graphic {
   float outline() const { return outline_; }
 
   void Paint(Painter& painter) override;
-  bool FillsOpaquely() const override;
+  /// With rounded corners, its whole width between the rows of its corners, which is what a band
+  /// of the screen needs; where the corners meet, its whole height between them.
+  Rect OpaqueRect(const Rect& bounds) const override;
 
  private:
+  float Radius(const Rect& bounds) const;
+
   float cornerRadius_;
   float outline_ = 0;
 };

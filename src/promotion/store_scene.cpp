@@ -73,7 +73,7 @@ void AddBody(Node& safeArea, CrossPromoStoreManager& store) {
   Node& front = AddThemed(*store.m_bodyRT);
   store.m_loadingGO = AddSpinner(front, palette::kMain).node();
   Node& footer = front.AddChild("Footer").DockBottom(kButtonHeight + 2 * kGap + kLip);
-  footer.Add<PointerTarget>();
+  footer.Add<PointerTarget>(Catch::WhileDrawn);
   // Its lower corners lie beyond the screen.
   AddShape(footer, "Bar", palette::kMainSoft, kFooterCorner)
       .node()

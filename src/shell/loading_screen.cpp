@@ -84,7 +84,7 @@ LoadingScreen& AddLoadingScreen(Node& loader) {
   Node& cover = loader.AddChild("LoadingScreen").SetOpacity(0).Hide();
   cover.Add<Canvas>(order::kLoadingScreen);
   // It shuts out the screen from the moment it is asked for, and while it fades out.
-  cover.Add<Cover>(Cover::Reach::Whole);
+  cover.Add<PointerTarget>(Catch::Whole);
   auto& screen = cover.Add<LoadingScreen>();
   FadeWithLoads(screen);
 

@@ -45,13 +45,13 @@ Text& AddParagraph(Node& column, std::string name, std::string textCode, const T
 
 Shape& AddBackground(Node& parent, Color color) {
   Shape& background = AddShape(parent, "Background", color);
-  background.node().Add<PointerTarget>();
+  background.node().Add<PointerTarget>(Catch::WhileDrawn);
   return background;
 }
 
 Shape& AddBlockingBackground(Node& parent, Color color) {
   Shape& background = AddShape(parent, "Background", color);
-  background.node().Add<Cover>(Cover::Reach::Whole);
+  background.node().Add<PointerTarget>(Catch::Whole);
   return background;
 }
 
@@ -61,7 +61,7 @@ Node& AddCard(Node& parent, std::string name, Color color) {
 
 Node& AddHeader(Node& parent, std::string titleCode) {
   Node& header = parent.AddChild("Header").DockTop(kHeaderHeight);
-  header.Add<PointerTarget>();
+  header.Add<PointerTarget>(Catch::WhileDrawn);
   // Its upper corners lie beyond the screen.
   AddShape(header, "Bar", palette::kMain, kHeaderCorner).node().Fill({.top = -kHeaderCorner});
   const TextStyle style = type::kTitle.Sized(21).Colored(palette::kWhite);

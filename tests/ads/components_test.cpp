@@ -162,7 +162,7 @@ TEST_F(AdsTest, ThePartsOfANativeAdThatCannotBePressedAreNamed) {
   ExpectError("Icon Needs a Collider component!!");
   ExpectError("Photo Needs a Collider component!!");
   Node& headline = Stage().AddChild("Headline");
-  headline.Add<PointerTarget>();
+  headline.Add<PointerTarget>(Catch::Rect);
   headline.Add<NativeAdColliderCheck>();
   const NativeAdDisplayObjects parts{.headlineText = headline,
                                      .icon = Stage().AddChild("Icon"),

@@ -56,6 +56,18 @@ TEST_F(DrawOrderTest, AnOpaqueScreenOverTheWholeCanvasLeavesOutWhatItHides) {
   EXPECT_THAT(Painted(), ElementsAre(kScreen, kCard));
   EXPECT_TRUE(Listed("Menu"));
   EXPECT_TRUE(Listed("Arrow"));
+
+  // Round corners beyond the canvas leave it covered, and the host is told what lies between them.
+  cover->SetCornerRadius(12);
+  cover->node().Fill({.top = -12, .bottom = -12});
+  StepFrames(1);
+  EXPECT_FALSE(ArrowInSight());
+  DrawList list;
+  engine().drawOrder().Paint(list);
+  ASSERT_EQ(list.items.size(), 2);
+  const Vec2 size = list.items[0].size;
+  EXPECT_EQ(list.items[0].opaque, (Rect{0, 12, size.x, size.y - 24}));
+  EXPECT_EQ(list.items[1].opaque, (Rect{0, 0, 100, 60}));
 }
 
 TEST_F(DrawOrderTest, AScreenThatLetsSomethingBeneathShowLeavesAllOfIt) {

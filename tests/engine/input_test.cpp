@@ -1,6 +1,9 @@
 // Where the pointer and the back key go.
+#include <array>
+
 #include "engine/button.h"
 #include "engine/canvas.h"
+#include "engine/draw_order.h"
 #include "engine/pointer_target.h"
 #include "engine/scroll_view.h"
 #include "engine/shape.h"
@@ -20,7 +23,8 @@ class InputTest : public Heard, public EngineTest {
  protected:
   PointerTarget& AddTarget(Node& parent, const std::string& name, Vec2 position,
                            bool drags = false) {
-    auto& target = parent.AddChild(name).Centre({100, 100}, position).Add<PointerTarget>();
+    auto& target =
+        parent.AddChild(name).Centre({100, 100}, position).Add<PointerTarget>(Catch::Rect);
     const auto listen = [&](Signal<>& signal, const std::string& what) {
       signal.Subscribe(target, [this, line = name + " " + what] { heard.push_back(line); });
     };
@@ -81,7 +85,7 @@ TEST_F(InputTest, ACoverTakesEveryPressOverWhatItDrawsUntilItIsHidden) {
   AddTarget(Stage(), "hidden", {-80, 0});
   AddTarget(Stage(), "open", {80, 0});
   Node& cover = Stage().AddChild("Curtain");
-  cover.Add<Cover>();
+  cover.Add<PointerTarget>(Catch::Drawn);
   cover.AddChild("Half").Centre({120, 120}, {-80, 0}).SetOpacity(0.1f).Add<Shape>(Color{});
   AddTarget(cover, "own", {0, -150}).node().AddChild("Label").Add<Shape>(Color{});
   EXPECT_TRUE(!CanTap("hidden") && CanTap("open") && CanTap("own"));
@@ -96,28 +100,44 @@ TEST_F(InputTest, ACoverTakesEveryPressOverWhatItDrawsUntilItIsHidden) {
   EXPECT_THAT(Take(), testing::Contains("hidden tap"));
 }
 
-// A fade that has not begun, a bar that draws through its child, and a control that draws nothing.
-TEST_F(InputTest, WhatDrawsNothingCatchesNothingUnlessItIsAControl) {
-  AddTarget(Stage(), "beneath", {-80, 0});
-  AddTarget(Stage(), "under bar", {80, 0});
-  Node& fade = Stage().AddChild("Fade").SetOpacity(0);
-  fade.Add<Shape>(Color{});
-  fade.Add<PointerTarget>();
-  Node& bar = Stage().AddChild("Bar").Centre({120, 120}, {80, 0});
-  bar.Add<PointerTarget>();
-  bar.AddChild("Picture").Add<Shape>(Color{});
-  AddTarget(Stage(), "blank control", {0, -150});
-  EXPECT_TRUE(CanTap("beneath") && !CanTap("under bar") && CanTap("blank control"));
-
-  fade.SetOpacity(0.1f);
-  EXPECT_TRUE(!CanTap("beneath") && CanTap("blank control"));
+// Over a control, a target with a small picture in its corner, clear and then faintly drawn. What
+// it catches follows its way of catching alone: nobody listens to the one that catches whole, and
+// somebody to one that catches while drawn.
+TEST_F(InputTest, EachWayOfCatchingCatchesItsOwnPartOfTheRectangle) {
+  struct Case {
+    Catch catches;
+    bool listened;
+    /// At its middle and on its picture, clear and drawn.
+    std::array<bool, 2> clear;
+    std::array<bool, 2> drawn;
+  };
+  for (const Case& c : {Case{Catch::WhileDrawn, true, {false, false}, {true, true}},
+                        Case{Catch::Rect, false, {true, true}, {true, true}},
+                        Case{Catch::Drawn, false, {false, false}, {false, true}},
+                        Case{Catch::Whole, false, {true, true}, {true, true}}}) {
+    SCOPED_TRACE(static_cast<int>(c.catches));
+    Stage().DestroyChildren();
+    AddTarget(Stage(), "beneath", {0, 0});
+    Node& over = Stage().AddChild("Over").Centre({100, 100}).SetOpacity(0);
+    PointerTarget& target = over.Add<PointerTarget>(c.catches);
+    if (c.listened) target.Tapped.Subscribe(target, [] {});
+    over.AddChild("Picture").Centre({30, 30}, {30, 30}).Add<Shape>(Color{});
+    const auto caught = [&] {
+      DrawOrder& order = engine().drawOrder();
+      return std::array{order.HitTest(CentreOf("Over")) == &target,
+                        order.HitTest(CentreOf("Picture")) == &target};
+    };
+    EXPECT_EQ(caught(), c.clear);
+    over.SetOpacity(0.1f);
+    EXPECT_EQ(caught(), c.drawn);
+  }
 }
 
 // A label twice as wide as its button reaches over a target that the cover hides.
 TEST_F(InputTest, AllThatACoversControlDrawsKeepsThePressInTheCover) {
   AddTarget(Stage(), "hidden", {-130, 0});
   Node& cover = Stage().AddChild("Panel");
-  cover.Add<Cover>();
+  cover.Add<PointerTarget>(Catch::Drawn);
   Node& button = AddTarget(cover, "button", {0, 0}).node();
   button.AddChild("Label").Centre({300, 40}).Add<Shape>(Color{});
   TapAt(CentreOf("hidden"));

@@ -30,6 +30,12 @@ DrawItem Line(std::string_view text, float fontSize, float scale = 1) {
   return Item(DrawText{text, Font::Body, fontSize}, size, 0, {scale, scale});
 }
 
+/// The same items, painted as though none hid anything: what leaving out the hidden must match.
+std::vector<DrawItem> Unhidden(std::vector<DrawItem> items) {
+  for (DrawItem& item : items) item.opaque = {};
+  return items;
+}
+
 class RendererTest : public testing::Test {
  protected:
   void Draw(std::vector<DrawItem> items, Color backdrop = Rgb(0)) {
@@ -175,9 +181,12 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     const std::array kinds{Item(DrawShape{9, 3}, {41, 30}, angle), Item(DrawShape{12}, {90, 70}),
                            Item(DrawSprite{"test"}, {25, 25}, angle),
                            Item(DrawSprite{"test"}, {130, 70}, angle), Line("Йg", 30)};
-    DrawItem item = kinds[random() % kinds.size()];
+    const std::size_t kind = random() % kinds.size();
+    DrawItem item = kinds[kind];
     item.transform.origin = Vec2{random() % 2200, random() % 2200} / 10.0f - 20.0f;
     item.color = Rgb(random()).WithAlpha(random() % 2 ? 0.7f : 1);
+    // What the rounded box paints opaquely between its corners, when it is.
+    if (kind == 1 && item.color.a >= 1) item.opaque = {0, 12, 90, 46};
     const auto place = items.begin() + static_cast<int>(random() % (items.size() + 1));
     switch (place == items.end() ? 0 : random() % 4) {
       case 0: items.insert(place, item); break;
@@ -187,7 +196,7 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     }
     Draw(items);
     Renderer fresh(assets);
-    fresh.Draw({Rgb(0), items}, kScreen);
+    fresh.Draw({Rgb(0), Unhidden(items)}, kScreen);
     const auto& pixels = fresh.picture().pixels;
     const auto differs =
         std::mismatch(pixels.begin(), pixels.end(), renderer.picture().pixels.begin());
@@ -202,6 +211,7 @@ TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutButNotAroundItsCorners) {
   AddPicture(16, [](int x, int y) { return 0xFF000000 | (x * 17) << 16 | (y * 17) << 8; });
   DrawItem cover = Item(DrawShape{40}, {180, 180});
   cover.color = Rgb(0x336699);
+  cover.opaque = {0, 40, 180, 100};
   // Beneath the middle, and where a corner is rounded off, inside the box's bounds.
   for (const Vec2 centre : {Vec2{100, 100}, Vec2{19, 19}, Vec2{181, 181}}) {
     std::vector<DrawItem> items{Item(DrawSprite{"test"}, {8, 8}), cover};
@@ -209,7 +219,7 @@ TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutButNotAroundItsCorners) {
       items[0].transform.origin = centre - 4.0f + Vec2{frame * 0.3f, 0};
       Draw(items);
       Renderer fresh(assets);
-      fresh.Draw({Rgb(0), items}, kScreen);
+      fresh.Draw({Rgb(0), Unhidden(items)}, kScreen);
       EXPECT_TRUE(fresh.picture().pixels == renderer.picture().pixels) << centre.x << ", " << frame;
     }
   }

@@ -17,7 +17,7 @@ using testing::UnorderedElementsAre;
 class InspectorTest : public EngineTest {
  protected:
   static Node& AddControl(Node& parent, std::string name) {
-    auto& target = parent.AddChild(std::move(name)).Add<PointerTarget>();
+    auto& target = parent.AddChild(std::move(name)).Add<PointerTarget>(Catch::Rect);
     target.Tapped.Subscribe(target, [] {});
     return target.node().Centre({60, 60});
   }
@@ -42,10 +42,10 @@ TEST_F(InspectorTest, FindsEachKindOfFault) {
   // A pane that draws only in its corner, and a panel whose label lets presses through beside it.
   AddShape(AddControl(Stage(), "Dead").SetPosition({110, -150}), "Face", palette::kMain);
   Node& pane = Stage().AddChild("Pane").Centre({160, 160}, {110, -150});
-  pane.Add<PointerTarget>();
+  pane.Add<PointerTarget>(Catch::WhileDrawn);
   AddShape(pane, "Corner", palette::kMain).node().Centre({30, 30}, {65, 65});
   Node& panel = Stage().AddChild("Panel");
-  panel.Add<Cover>();
+  panel.Add<PointerTarget>(Catch::Drawn);
   AddShape(AddControl(panel, "Button").SetPosition({0, 250}), "Label", palette::kMain)
       .node()
       .Centre({160, 30})
@@ -69,7 +69,7 @@ TEST_F(InspectorTest, FindsEachKindOfFault) {
 TEST_F(InspectorTest, ExcusesAControlUnderACoverAnOutlineOrACarriedPiece) {
   AddControl(Stage(), "Curtained").SetPosition({-100, 150});
   Node& curtain = Stage().AddChild("Curtain");
-  curtain.Add<Cover>();
+  curtain.Add<PointerTarget>(Catch::Drawn);
   AddShape(curtain, "Half", palette::kMain).node().Centre({150, 150}, {-100, 150});
   AddControl(Stage(), "Ringed").SetPosition({100, 150});
   AddShape(Stage(), "Ring", palette::kMain).SetOutline(8).node().Centre({150, 150}, {100, 150});

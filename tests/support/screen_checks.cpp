@@ -89,9 +89,11 @@ void NoteHoles(const std::vector<PlacedNode>& nodes, std::size_t picture, DrawOr
                std::vector<std::string>& faults) {
   constexpr std::array<Vec2, 4> kEdges{{{-0.45f, 0}, {0.45f, 0}, {0, -0.45f}, {0, 0.45f}}};
   const PlacedNode& placed = nodes[picture];
-  if (!placed.within || !placed.within->IsControl() || !placed.Draws()) return;
+  if (placed.within == kNoEntry || !nodes[placed.within].target->IsControl() || !placed.Draws()) {
+    return;
+  }
   const Node* cover = &placed.cover->node();
-  const Node* control = &placed.within->node();
+  const Node* control = nodes[placed.within].node;
   const Rect seen = placed.PixelRect().Intersection(placed.clip);
   const Rect rect = control->PixelRect();
   const Rect onControl{rect.x - kSlack, rect.y - kSlack, rect.width + 2 * kSlack,
@@ -146,7 +148,8 @@ std::vector<std::string> HiddenControls(Simulator& app, std::string_view scene) 
   std::vector<std::string> faults;
   auto later = hiding.begin();
   for (std::size_t piece = 0; piece < nodes.size(); ++piece) {
-    if (nodes[piece].within && inScene(nodes[piece].node)) NoteHoles(nodes, piece, order, faults);
+    if (nodes[piece].within != kNoEntry && inScene(nodes[piece].node))
+      NoteHoles(nodes, piece, order, faults);
     if (!CanBePressed(nodes[piece]) || !inScene(nodes[piece].node)) continue;
     const Rect seen = nodes[piece].PixelRect().Intersection(nodes[piece].clip);
     if (seen.IsEmpty()) continue;

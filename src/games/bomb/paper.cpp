@@ -43,7 +43,7 @@ B_Paper& AddPaper(Node& keypad) {
   auto& paper = holder.Add<B_Paper>();
 
   Node& sheet = AddImage(holder, "Paper", Sprite("bomb/paper")).node().Hide();
-  sheet.Add<Cover>();
+  sheet.Add<PointerTarget>(Catch::Drawn);
   AddLabel(sheet, "Heading", "B_secretcode", type::kTitle.Colored(palette::kQuiet))
       .node()
       .DockTop(40, {24, 28, 40});

@@ -10,7 +10,7 @@ namespace recollect {
 Node& AddDailyIntro(Node& root, LevelGame& manager) {
   const MemoryGame& game = manager.record();
   Node& panel = root.AddChild("DailyIntro").Hide();
-  panel.Add<Cover>();
+  panel.Add<PointerTarget>(Catch::Drawn);
   AddBackground(panel);
   AddIconButton(AddHeader(panel, "daily_challengue"), "PressHomeButton", "home", Side::Left)
       .OnTap(manager, &LevelGame::PressHomeButton);

@@ -31,7 +31,7 @@ void EndView::Celebrate() {
 EndView& AddEndView(Node& parent) {
   Node& card = parent.AddChild("EndView").Hide();
   card.DockBottom(kEndViewHeight - kEndViewMargin, Insets::All(kEndViewMargin));
-  card.Add<PointerTarget>();
+  card.Add<PointerTarget>(Catch::WhileDrawn);
   auto& view = card.Add<EndView>();
 
   // It rises from behind the card and falls back behind it, clear of the words.

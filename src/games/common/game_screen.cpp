@@ -33,10 +33,10 @@ constexpr float kLookBeforePanels = 0.9f;
 
 /// A hidden cover that, once shown, fades in after a delay, calls `covered`, and fades out again.
 /// Until it can be seen it catches nothing, unless its reach is whole.
-Node& AddFade(Node& parent, std::string name, float delay, Cover::Reach reach, LevelGame& manager,
+Node& AddFade(Node& parent, std::string name, float delay, Catch reach, LevelGame& manager,
               void (LevelGame::*covered)()) {
   Node& fade = parent.AddChild(std::move(name)).Hide();
-  fade.Add<Cover>(reach);
+  fade.Add<PointerTarget>(reach);
   AddBackground(fade);
   const float turn = delay + kFadeSeconds;
   fade.Add<Animator>()
@@ -114,10 +114,10 @@ void AddLevelFurniture(Node& game, LevelGame& manager) {
                                      .OnTap(manager, &LevelGame::PressTutorialButton)
                                      .node();
   // Over the header too, which the panels do without; the way back answers during the look.
-  manager.FadeToWin = AddFade(game, "FadeToWin", kLookBeforePanels, Cover::Reach::Drawn, manager,
-                              &LevelGame::ToWin);
-  manager.FadeToLose = AddFade(game, "FadeToLose", kLookBeforePanels, Cover::Reach::Drawn, manager,
-                               &LevelGame::ToLose);
+  manager.FadeToWin =
+      AddFade(game, "FadeToWin", kLookBeforePanels, Catch::Drawn, manager, &LevelGame::ToWin);
+  manager.FadeToLose =
+      AddFade(game, "FadeToLose", kLookBeforePanels, Catch::Drawn, manager, &LevelGame::ToLose);
   // The last round's verdict stays in view while the panel comes in.
   manager.ctrl_FinRonda = AddRoundBanner(game);
 }
@@ -190,7 +190,7 @@ GameScreen AddGameScreen(Node& root, LevelGame& manager) {
   Tutorial_Script& tutorial = AddTutorialLayer(root, manager);
   // The press that asked for it is the last until the layers have changed.
   manager.FadeInOut =
-      AddFade(root, "FadeInOut", 0, Cover::Reach::Whole, manager, &LevelGame::ChangeLayerFromFade);
+      AddFade(root, "FadeInOut", 0, Catch::Whole, manager, &LevelGame::ChangeLayerFromFade);
   manager.FadeInOut->Add<Canvas>(order::kFade);
 
   return {setting, board, front, win, lose, tutorial, manager};

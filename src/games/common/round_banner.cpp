@@ -31,7 +31,7 @@ Ctrl_FinRonda& AddRoundBanner(Node& parent) {
       parent.AddChild("RoundResult").Place(anchor::kTop, {0, -kHeaderHeight - 4}, kBannerSize);
   auto& banner = holder.Add<Ctrl_FinRonda>();
   Node& body = holder.AddChild("RoundBanner").Hide();
-  body.Add<Cover>();
+  body.Add<PointerTarget>(Catch::Drawn);
   banner.imgFondo = body.Add<Slab>(palette::kRight, kRound);
 
   Node& mark = body.AddChild("Mark").DockLeft(kMarkSize, {.left = 8, .bottom = kLip});

@@ -32,7 +32,7 @@ void Tutorial_Script::OnEnable() {
 
 Tutorial_Script& AddTutorialPanel(Node& parent, std::string titleCode, Color tint) {
   Node& layer = parent.AddChild("Tutorial").Hide();
-  layer.Add<Cover>();
+  layer.Add<PointerTarget>(Catch::Drawn);
   auto& panel = layer.Add<Tutorial_Script>();
   panel.tutorialBackground = AddBackground(layer);
   Node& header = AddHeader(layer, "how_to_play");

@@ -27,7 +27,7 @@ void AddTransition(Node& front, CP_GameManager& manager) {
   constexpr float kWidestScreen = 500;
   constexpr float kCovered = 0.35f;
   Node& cloth = AddTablecloth(front, "FadeChefToPizza", 64).Hide();
-  cloth.Add<Cover>();
+  cloth.Add<PointerTarget>(Catch::Drawn);
   cloth.Add<Animator>()
       .AddDefaultClip("Wipe")
       .Curve("", Property::OffsetX,
@@ -49,7 +49,7 @@ void AddWorktop(Node& board, CP_GameManager& manager) {
   manager.ingredientsContainer = panel.AddChild("Ingredients").Add<GridLayout>();
 
   Node& pizza = AddPizza(board);
-  manager.pizza_ = pizza.Add<PointerTarget>();
+  manager.pizza_ = pizza.Add<PointerTarget>(Catch::WhileDrawn);
   manager.pizza_->SetRound(true);
   manager.dragIngredientsContainer = pizza.AddChild("Pieces");
 }

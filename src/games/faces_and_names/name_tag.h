@@ -39,6 +39,8 @@ FC_NameTag& AddNameTag(Node& parent);
 /// One cell of the names panel, to which its name always comes back.
 class FC_NameScript : public PointerTarget {
  public:
+  FC_NameScript() : PointerTarget(Catch::Rect) {}
+
   std::string name_;
   Ref<FC_NameTag> tag;
 };

@@ -10,6 +10,8 @@ namespace recollect {
 
 class FC_PersonScript : public PointerTarget {
  public:
+  FC_PersonScript() : PointerTarget(Catch::Rect) {}
+
   /// Lights up while a dragged name would land here.
   void SetAimedAt(bool aimedAt);
   /// Shows whether the name on the tag is the true one, and returns that.

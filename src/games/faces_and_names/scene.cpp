@@ -38,7 +38,7 @@ void BuildFacesAndNamesScene(Node& root) {
   Node& dragging = screen.front.AddChild("Dragging");
   dragging.Add<Canvas>(order::kDraggedPiece);
   manager.drags_ = dragging.Add<FC_NameDrags>();
-  manager.drags_->AttachPanel(namesPanel.Add<PointerTarget>());
+  manager.drags_->AttachPanel(namesPanel.Add<PointerTarget>(Catch::Rect));
   manager.drags_->NameAdded.Subscribe(manager, &FC_GameManager::CheckFinal);
 
   AddFacesAndNamesTutorial(screen.tutorial);

@@ -34,7 +34,7 @@ void AddMirroredPair(Node& parent, Fill fill) {
 
 FN_BlueFadeScript& AddCurtain(Node& parent) {
   Node& node = parent.AddChild("BlueFade").Hide();
-  node.Add<Cover>();
+  node.Add<PointerTarget>(Catch::Drawn);
   auto& curtain = node.Add<FN_BlueFadeScript>();
   Clip& clip = node.Add<Animator>().AddDefaultClip("Curtain");
   AddMirroredPair(node, [&clip](Node& side) {

@@ -69,7 +69,7 @@ void RR_Cell::SetHopping(bool hopping) {
 RR_Cell& AddFieldCell(Node& parent, std::string name) {
   Node& node = parent.AddChild(std::move(name));
   auto& cell = node.Add<RR_Cell>();
-  cell.target_ = node.Add<PointerTarget>();
+  cell.target_ = node.Add<PointerTarget>(Catch::Rect);
   cell.groundImage_ = AddImage(node, "Ground", {});
   cell.groundImage_->node().Fill(Insets::All(kGroundInset));
   cell.lineImage_ = AddImage(node, "Line", {});

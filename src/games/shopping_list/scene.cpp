@@ -33,7 +33,7 @@ constexpr float kFadeEnds = 0.75f;
 
 Clip& AddBlueFade(Node& front, std::string name, Ref<Node>& field) {
   Node& fade = AddShape(front, std::move(name), kFadeColor).node().Hide();
-  fade.Add<Cover>();
+  fade.Add<PointerTarget>(Catch::Drawn);
   field = fade;
   return fade.Add<Animator>()
       .AddDefaultClip("Fade")

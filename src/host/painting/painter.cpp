@@ -321,23 +321,13 @@ bool IsUpright(const Transform& transform) {
          std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
 }
 
-bool Hides(const Stamp& stamp, const Rect& area) {
-  const DrawShape& shape = stamp.shape;
-  if (stamp.bitmap || shape.outline > 0 || shape.sweep < 1 || !IsUpright(stamp.transform) ||
-      AlphaOf(ToPixel(stamp.color)) < 255) {
-    return false;
-  }
+Rect OpaquePixels(const Stamp& stamp, const Rect& opaque) {
+  if (opaque.IsEmpty()) return {};
+  // A shape's straight edges move onto whole pixels; a pixel wholly inside the box has its centre
+  // half a pixel in at least, and is fully covered.
   Stamp snapped = stamp;
-  SnapEdges(snapped);
-  const Rect box = BoundsOf(snapped);
-  const auto holds = [&area](Vec2 min, Vec2 max) {
-    return area.x >= min.x && area.y >= min.y && area.Max().x <= max.x && area.Max().y <= max.y;
-  };
-  // A pixel wholly inside the box has its centre half a pixel in at least, and is fully covered.
-  const float radius = std::min(shape.cornerRadius, std::min(stamp.size.x, stamp.size.y) / 2);
-  const Vec2 corner = radius * glm::abs(Vec2{snapped.transform.xAxis.x, snapped.transform.yAxis.y});
-  return holds(box.Min() + Vec2{corner.x, 0}, box.Max() - Vec2{corner.x, 0}) ||
-         holds(box.Min() + Vec2{0, corner.y}, box.Max() - Vec2{0, corner.y});
+  if (!stamp.bitmap) SnapEdges(snapped);
+  return snapped.transform.Bounds(opaque);
 }
 
 void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach) {

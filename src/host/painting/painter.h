@@ -20,10 +20,9 @@ struct Stamp {
   Rect piece;  ///< In the bitmap's pixels.
 };
 
-/// Whether painting the stamp gives every pixel of `area` its own colour whole, so that nothing
-/// beneath it there need be painted: an opaque, upright box that holds the area clear of its
-/// corners.
-bool Hides(const Stamp& stamp, const Rect& area);
+/// Where painting the stamp puts `opaque`, the part of its box that it paints in an opaque colour:
+/// every pixel wholly inside gets the stamp's colour whole, so nothing beneath need be painted.
+Rect OpaquePixels(const Stamp& stamp, const Rect& opaque);
 
 /// `clip` is whole pixels inside the target and inside `reach`, the most that the stamp may touch.
 /// A pixel comes out the same whatever part of `reach` the clip is, so threads may paint side by

@@ -169,12 +169,20 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
   }
   sprites_.ShrinkAhead(touched);
 
-  std::vector<std::pair<Stamp, Rect>> stamps;
+  /// A stamp, the most that it may touch, and where it hides what lies beneath.
+  struct Placed {
+    Stamp stamp;
+    Rect reach;
+    Rect hides;
+  };
+  std::vector<Placed> stamps;
   for (std::size_t i = 0; i < traces_.size(); ++i) {
     const Rect& reach = traces_[i].reach;
     if (!touches(reach)) continue;
-    if (const auto stamp = StampOf(list.items[i], traces_[i].draft))
-      stamps.emplace_back(*stamp, reach);
+    if (const auto stamp = StampOf(list.items[i], traces_[i].draft)) {
+      stamps.push_back(
+          {*stamp, reach, OpaquePixels(*stamp, list.items[i].opaque).Intersection(reach)});
+    }
   }
 
   // A band stays in the processor's cache while it is painted, and threads can share the bands.
@@ -189,8 +197,8 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
   const auto paintBand = [&](std::size_t i) {
     const Rect& band = bands[i];
     // What an opaque box hides in the band, such as a screen under another one, is not painted.
-    auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const auto& each) {
-                   return each.second.Intersection(band) == band && Hides(each.first, band);
+    auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const Placed& each) {
+                   return each.hides.Intersection(band) == band;
                  }).base();
     if (first == stamps.begin()) {
       for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
@@ -201,7 +209,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
       --first;
     }
     for (; first != stamps.end(); ++first) {
-      Paint(picture_, first->second.Intersection(band), first->first, first->second);
+      Paint(picture_, first->reach.Intersection(band), first->stamp, first->reach);
     }
   };
   cores_.Run(bands.size(), static_cast<std::size_t>(pixels / kPixelsPerThread), paintBand);
