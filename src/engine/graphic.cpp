@@ -26,7 +26,7 @@ void Painter::Add(const Rect& area, Color color, decltype(DrawItem::what) what, 
   const Transform transform = placed_.toPixels * fromBox;
 
   if (transform.Bounds({0, 0, area.width, area.height}).Intersection(clip_).IsEmpty()) return;
-  DrawItem& item = list_.items.emplace_back(transform, area.Size(), color, clip_, what);
+  DrawItem& item = list_.items.emplace_back(DrawItem{transform, area.Size(), color, clip_, what});
   // Only what is drawn whole and upright hides what lies beneath it.
   if (color.a >= 1 && degrees == 0 && placed_.IsUpright() && !opaque.IsEmpty()) {
     item.opaque = {opaque.x - area.x, area.Max().y - opaque.Max().y, opaque.width, opaque.height};

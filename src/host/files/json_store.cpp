@@ -136,7 +136,8 @@ void JsonStore::Note(std::string_view key, std::optional<Value> value) {
   if (settled_) return;
   const auto found = values_.find(key);
   const auto [change, first] = changesUnsettled_.try_emplace(
-      std::string(key), found == values_.end() ? std::nullopt : std::optional(found->second));
+      std::string(key),
+      Change{found == values_.end() ? std::nullopt : std::optional(found->second), std::nullopt});
   change->second.after = std::move(value);
 }
 
