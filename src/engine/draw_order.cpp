@@ -21,10 +21,10 @@ bool Holds(const Rect& outer, const Rect& inner) {
 
 bool PlacedNode::Draws() const { return graphic && opacity * graphic->color().a > 0; }
 
-Rect PlacedNode::OpaquePixels() const {
-  if (!graphic || opacity < 1 || !IsUpright()) return {};
-  const Rect opaque = graphic->OpaqueRect(LocalRect());
-  return opaque.IsEmpty() ? opaque : toPixels.Bounds(opaque);
+OpaqueArea PlacedNode::OpaquePixels() const {
+  if (!graphic || opacity * graphic->TintedColor().a < 1 || !IsUpright()) return {};
+  const OpaqueArea opaque = graphic->OpaqueRect(LocalRect());
+  return toPixels.Covered(opaque);
 }
 
 const std::vector<PlacedNode>& DrawOrder::Nodes() {
@@ -64,7 +64,7 @@ bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
   // Most boxes are smaller than the canvas, and need not be asked where they are opaque.
   const Rect& viewport = stage_.viewport();
   return placed.graphic && Holds(placed.clip, viewport) && Holds(placed.PixelRect(), viewport) &&
-         Holds(placed.OpaquePixels(), viewport);
+         placed.OpaquePixels().Holds(viewport);
 }
 
 bool DrawOrder::Hides(const Node& node) const {

@@ -48,7 +48,7 @@ struct PlacedNode {
   bool IsUpright() const { return toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0; }
   /// Where its graphic hides what lies beneath it: its `OpaqueRect` in pixels, if it is drawn whole
   /// and upright.
-  Rect OpaquePixels() const;
+  OpaqueArea OpaquePixels() const;
 };
 
 class DrawOrder {

@@ -15,7 +15,7 @@ void Painter::ClipTo(const Rect& area) {
 }
 
 void Painter::Add(const Rect& area, Color color, decltype(DrawItem::what) what, float degrees,
-                  const Rect& opaque) {
+                  const OpaqueArea& opaque) {
   color.a *= placed_.opacity;
   if (color.a <= 0 || area.IsEmpty()) return;
 
@@ -27,9 +27,16 @@ void Painter::Add(const Rect& area, Color color, decltype(DrawItem::what) what, 
 
   if (transform.Bounds({0, 0, area.width, area.height}).Intersection(clip_).IsEmpty()) return;
   DrawItem& item = list_.items.emplace_back(DrawItem{transform, area.Size(), color, clip_, what});
-  // Only what is drawn whole and upright hides what lies beneath it.
-  if (color.a >= 1 && degrees == 0 && placed_.IsUpright() && !opaque.IsEmpty()) {
-    item.opaque = {opaque.x - area.x, area.Max().y - opaque.Max().y, opaque.width, opaque.height};
+  // Whether its colour and its turn leave it whole, so that it hides what lies beneath, the host
+  // tells by the pixels that it paints.
+  if (degrees == 0 && !opaque.IsEmpty()) {
+    // From the node's space, with y up, to the item's box, from its top left with y down.
+    const auto inBox = [&area](const Rect& arm) {
+      return arm.IsEmpty()
+                 ? Rect()
+                 : Rect{arm.x - area.x, area.Max().y - arm.Max().y, arm.width, arm.height};
+    };
+    item.opaque = {inBox(opaque.across), inBox(opaque.along)};
   }
 }
 

@@ -23,7 +23,7 @@ class Painter {
   /// `degrees` turns the item about its centre. `opaque` is the graphic's `OpaqueRect`, where this
   /// item paints it.
   void Add(const Rect& area, Color color, decltype(DrawItem::what) what, float degrees = 0,
-           const Rect& opaque = {});
+           const OpaqueArea& opaque = {});
 
  private:
   DrawList& list_;
@@ -49,10 +49,11 @@ class Graphic : public Component {
   void SetFillMode(FillMode mode) { Change(fillMode_, mode); }
 
   virtual void Paint(Painter& painter) = 0;
-  /// Of `bounds`, its node's rectangle in its own space, the one rectangle that it paints in an
-  /// opaque colour, so that nothing beneath shows there; empty when there is none. What an opaque
-  /// screen hides and where the host starts painting both follow from it.
-  virtual Rect OpaqueRect(const Rect& /*bounds*/) const { return {}; }
+  /// Of `bounds`, its node's rectangle in its own space, the one rectangle, less its rounded
+  /// corners, that it paints wholly in its colour, so that nothing beneath shows there while that
+  /// colour is opaque; empty when there is none. What an opaque screen hides and where the host
+  /// starts painting both follow from it.
+  virtual OpaqueArea OpaqueRect(const Rect& /*bounds*/) const { return {}; }
   /// Adds what a player would see of it; false when that is nothing.
   virtual bool Describe(SeenNode& /*seen*/) { return true; }
 

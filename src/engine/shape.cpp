@@ -26,17 +26,15 @@ float Shape::Radius(const Rect& bounds) const {
   return std::min({cornerRadius_, bounds.width / 2, bounds.height / 2});
 }
 
-Rect Shape::OpaqueRect(const Rect& bounds) const {
-  if (TintedColor().a < 1 || outline_ > 0 || fillAmount() == 0 ||
-      (fillAmount() < 1 && fillMode() == FillMode::Radial)) {
+OpaqueArea Shape::OpaqueRect(const Rect& bounds) const {
+  if (outline_ > 0 || fillAmount() == 0 || (fillAmount() < 1 && fillMode() == FillMode::Radial)) {
     return {};
   }
   const float radius = Radius(bounds);
-  const Rect across{bounds.x, bounds.y + radius, bounds.width, bounds.height - 2 * radius};
-  const Rect along{bounds.x + radius, bounds.y, bounds.width - 2 * radius, bounds.height};
-  const Rect between = across.IsEmpty() ? along : across;
-  if (fillAmount() == 1) return between;
-  return between.Intersection({bounds.x, bounds.y, bounds.width * fillAmount(), bounds.height});
+  const OpaqueArea whole = OpaqueArea::Rounded(bounds, {radius, radius});
+  if (fillAmount() == 1) return whole;
+  const Rect filled{bounds.x, bounds.y, bounds.width * fillAmount(), bounds.height};
+  return {whole.across.Intersection(filled), whole.along.Intersection(filled)};
 }
 
 }  // namespace recollect

@@ -20,7 +20,7 @@ class Shape : public Graphic {
   void Paint(Painter& painter) override;
   /// With rounded corners, its whole width between the rows of its corners, which is what a band
   /// of the screen needs; where the corners meet, its whole height between them.
-  Rect OpaqueRect(const Rect& bounds) const override;
+  OpaqueArea OpaqueRect(const Rect& bounds) const override;
 
  private:
   float Radius(const Rect& bounds) const;

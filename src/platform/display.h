@@ -46,9 +46,9 @@ struct DrawItem {
   Color color;  ///< Multiplies a picture; is the colour of a shape or a text.
   Rect clip;    ///< In pixels.
   std::variant<DrawShape, DrawSprite, DrawText> what;
-  /// The part of the box that it paints in an opaque colour, so that nothing beneath shows there;
-  /// empty when there is none.
-  Rect opaque;
+  /// The part of the box that it paints wholly in its colour, so that nothing beneath shows there
+  /// when the colour is opaque and the box upright; empty when there is none.
+  OpaqueArea opaque;
 };
 
 /// One frame, back to front. Its texts are only valid during `Display::Draw`.

@@ -38,6 +38,32 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// Where a picture covers what lies beneath it: a rectangle less the squares of its rounded
+/// corners, which is all that lies between the rows of the corners, the whole width, and all that
+/// lies between their columns, the whole height. Empty where there is none.
+struct OpaqueArea {
+  Rect across;
+  Rect along;
+
+  /// Of `box`, with corners `corner` wide and high.
+  static OpaqueArea Rounded(const Rect& box, Vec2 corner) {
+    return {{box.x, box.y + corner.y, box.width, box.height - 2 * corner.y},
+            {box.x + corner.x, box.y, box.width - 2 * corner.x, box.height}};
+  }
+
+  bool IsEmpty() const { return across.IsEmpty() && along.IsEmpty(); }
+  /// Whether it covers all of `area`: a rectangle inside it lies between the corners one way.
+  bool Holds(const Rect& area) const {
+    const auto within = [&area](const Rect& arm) {
+      return !arm.IsEmpty() && area.x >= arm.x && area.y >= arm.y && area.Max().x <= arm.Max().x &&
+             area.Max().y <= arm.Max().y;
+    };
+    return within(across) || within(along);
+  }
+
+  bool operator==(const OpaqueArea&) const = default;
+};
+
 /// An affine map of the plane.
 struct Transform {
   Vec2 xAxis{1, 0};
@@ -72,6 +98,14 @@ struct Transform {
                    std::min(a.y, 0.0f) + std::min(b.y, 0.0f)};
     const Vec2 size = a + b - low * 2.0f;
     return {corner.x + low.x, corner.y + low.y, size.x, size.y};
+  }
+
+  /// Where the area goes under a map that keeps sides along the axes; under one that turns them,
+  /// nothing is sure to be covered, so empty.
+  OpaqueArea Covered(const OpaqueArea& area) const {
+    if (xAxis.y != 0 || yAxis.x != 0) return {};
+    const auto arm = [this](const Rect& rect) { return rect.IsEmpty() ? Rect() : Bounds(rect); };
+    return {arm(area.across), arm(area.along)};
   }
 
   bool operator==(const Transform&) const = default;

@@ -1,18 +1,42 @@
 #include "theme/slab.h"
 
+#include <algorithm>
+
 #include "theme/palette.h"
 
 namespace recollect {
 
 Slab::Slab(Color face, float cornerRadius) : cornerRadius_(cornerRadius) { SetColor(face); }
 
-void Slab::Paint(Painter& painter) {
-  Rect area = painter.bounds();
+Rect Slab::LipOf(const Rect& bounds) {
+  Rect area = bounds;
   area.height -= kLip;
-  const DrawShape shape{std::min({cornerRadius_, area.width / 2, area.height / 2})};
-  painter.Add(area, palette::LipOf(color()), shape);
+  return area;
+}
+
+Rect Slab::FaceOf(const Rect& bounds) const {
+  Rect area = LipOf(bounds);
   area.y += kLip - sunk_;
-  painter.Add(area, TintedColor(), shape);
+  return area;
+}
+
+float Slab::RadiusOf(const Rect& bounds) const {
+  const Rect area = LipOf(bounds);
+  return std::min({cornerRadius_, area.width / 2, area.height / 2});
+}
+
+void Slab::Paint(Painter& painter) {
+  const Rect bounds = painter.bounds();
+  const float radius = RadiusOf(bounds);
+  const DrawShape shape{radius};
+  const Rect lip = LipOf(bounds);
+  painter.Add(lip, palette::LipOf(color()), shape, 0, OpaqueArea::Rounded(lip, {radius, radius}));
+  painter.Add(FaceOf(bounds), TintedColor(), shape, 0, OpaqueRect(bounds));
+}
+
+OpaqueArea Slab::OpaqueRect(const Rect& bounds) const {
+  const float radius = RadiusOf(bounds);
+  return OpaqueArea::Rounded(FaceOf(bounds), {radius, radius});
 }
 
 }  // namespace recollect

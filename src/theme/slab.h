@@ -16,8 +16,15 @@ class Slab : public Graphic {
   void SetSunk(float units) { Change(sunk_, units); }
 
   void Paint(Painter& painter) override;
+  /// The face, less its corners.
+  OpaqueArea OpaqueRect(const Rect& bounds) const override;
 
  private:
+  /// Of the node's rectangle: where the lip is painted, and the face over it.
+  static Rect LipOf(const Rect& bounds);
+  Rect FaceOf(const Rect& bounds) const;
+  float RadiusOf(const Rect& bounds) const;
+
   float cornerRadius_;
   float sunk_ = 0;
 };

@@ -66,8 +66,8 @@ TEST_F(DrawOrderTest, AnOpaqueScreenOverTheWholeCanvasLeavesOutWhatItHides) {
   engine().drawOrder().Paint(list);
   ASSERT_EQ(list.items.size(), 2);
   const Vec2 size = list.items[0].size;
-  EXPECT_EQ(list.items[0].opaque, (Rect{0, 12, size.x, size.y - 24}));
-  EXPECT_EQ(list.items[1].opaque, (Rect{0, 0, 100, 60}));
+  EXPECT_EQ(list.items[0].opaque, OpaqueArea::Rounded({0, 0, size.x, size.y}, {12, 12}));
+  EXPECT_EQ(list.items[1].opaque, OpaqueArea::Rounded({0, 0, 100, 60}, {0, 0}));
 }
 
 TEST_F(DrawOrderTest, AScreenThatLetsSomethingBeneathShowLeavesAllOfIt) {

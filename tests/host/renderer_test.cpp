@@ -185,8 +185,8 @@ TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     DrawItem item = kinds[kind];
     item.transform.origin = Vec2{random() % 2200, random() % 2200} / 10.0f - 20.0f;
     item.color = Rgb(random()).WithAlpha(random() % 2 ? 0.7f : 1);
-    // What the rounded box paints opaquely between its corners, when it is.
-    if (kind == 1 && item.color.a >= 1) item.opaque = {0, 12, 90, 46};
+    // What the rounded box paints opaquely, less its corners, when it is.
+    if (kind == 1 && item.color.a >= 1) item.opaque = OpaqueArea::Rounded({0, 0, 90, 70}, {12, 12});
     const auto place = items.begin() + static_cast<int>(random() % (items.size() + 1));
     switch (place == items.end() ? 0 : random() % 4) {
       case 0: items.insert(place, item); break;
@@ -211,7 +211,7 @@ TEST_F(RendererTest, WhatAnOpaqueBoxHidesIsLeftOutButNotAroundItsCorners) {
   AddPicture(16, [](int x, int y) { return 0xFF000000 | (x * 17) << 16 | (y * 17) << 8; });
   DrawItem cover = Item(DrawShape{40}, {180, 180});
   cover.color = Rgb(0x336699);
-  cover.opaque = {0, 40, 180, 100};
+  cover.opaque = OpaqueArea::Rounded({0, 0, 180, 180}, {40, 40});
   // Beneath the middle, and where a corner is rounded off, inside the box's bounds.
   for (const Vec2 centre : {Vec2{100, 100}, Vec2{19, 19}, Vec2{181, 181}}) {
     std::vector<DrawItem> items{Item(DrawSprite{"test"}, {8, 8}), cover};

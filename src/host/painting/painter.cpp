@@ -321,13 +321,15 @@ bool IsUpright(const Transform& transform) {
          std::abs(transform.yAxis.x) <= kSlope * std::abs(transform.yAxis.y);
 }
 
-Rect OpaquePixels(const Stamp& stamp, const Rect& opaque) {
-  if (opaque.IsEmpty()) return {};
+OpaqueArea OpaquePixels(const Stamp& stamp, const OpaqueArea& opaque) {
+  if (opaque.IsEmpty() || !IsUpright(stamp.transform) || AlphaOf(ToPixel(stamp.color)) < 255) {
+    return {};
+  }
   // A shape's straight edges move onto whole pixels; a pixel wholly inside the box has its centre
   // half a pixel in at least, and is fully covered.
   Stamp snapped = stamp;
   if (!stamp.bitmap) SnapEdges(snapped);
-  return snapped.transform.Bounds(opaque);
+  return snapped.transform.Covered(opaque);
 }
 
 void Paint(Bitmap& target, const Rect& clip, const Stamp& stamp, const Rect& reach) {

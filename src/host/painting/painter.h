@@ -20,9 +20,10 @@ struct Stamp {
   Rect piece;  ///< In the bitmap's pixels.
 };
 
-/// Where painting the stamp puts `opaque`, the part of its box that it paints in an opaque colour:
-/// every pixel wholly inside gets the stamp's colour whole, so nothing beneath need be painted.
-Rect OpaquePixels(const Stamp& stamp, const Rect& opaque);
+/// Where painting the stamp puts `opaque`, the part of its box that it paints wholly in its colour,
+/// if that colour is opaque and the stamp upright: every pixel wholly inside then gets the colour
+/// whole, so nothing beneath need be painted. Empty otherwise.
+OpaqueArea OpaquePixels(const Stamp& stamp, const OpaqueArea& opaque);
 
 /// `clip` is whole pixels inside the target and inside `reach`, the most that the stamp may touch.
 /// A pixel comes out the same whatever part of `reach` the clip is, so threads may paint side by

@@ -173,15 +173,14 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
   struct Placed {
     Stamp stamp;
     Rect reach;
-    Rect hides;
+    OpaqueArea hides;
   };
   std::vector<Placed> stamps;
   for (std::size_t i = 0; i < traces_.size(); ++i) {
     const Rect& reach = traces_[i].reach;
     if (!touches(reach)) continue;
     if (const auto stamp = StampOf(list.items[i], traces_[i].draft)) {
-      stamps.push_back(
-          {*stamp, reach, OpaquePixels(*stamp, list.items[i].opaque).Intersection(reach)});
+      stamps.push_back({*stamp, reach, OpaquePixels(*stamp, list.items[i].opaque)});
     }
   }
 
@@ -198,7 +197,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
     const Rect& band = bands[i];
     // What an opaque box hides in the band, such as a screen under another one, is not painted.
     auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const Placed& each) {
-                   return each.hides.Intersection(band) == band;
+                   return each.reach.Intersection(band) == band && each.hides.Holds(band);
                  }).base();
     if (first == stamps.begin()) {
       for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
