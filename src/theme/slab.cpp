@@ -8,20 +8,20 @@ namespace recollect {
 
 Slab::Slab(Color face, float cornerRadius) : cornerRadius_(cornerRadius) { SetColor(face); }
 
-Rect Slab::LipOf(const Rect& bounds) {
+Rect Slab::LipArea(const Rect& bounds) {
   Rect area = bounds;
   area.height -= kLip;
   return area;
 }
 
-Rect Slab::FaceOf(const Rect& bounds) const {
-  Rect area = LipOf(bounds);
+Rect Slab::FaceArea(const Rect& bounds) const {
+  Rect area = LipArea(bounds);
   area.y += kLip - sunk_;
   return area;
 }
 
 float Slab::RadiusOf(const Rect& bounds) const {
-  const Rect area = LipOf(bounds);
+  const Rect area = LipArea(bounds);
   return std::min({cornerRadius_, area.width / 2, area.height / 2});
 }
 
@@ -29,14 +29,14 @@ void Slab::Paint(Painter& painter) {
   const Rect bounds = painter.bounds();
   const float radius = RadiusOf(bounds);
   const DrawShape shape{radius};
-  const Rect lip = LipOf(bounds);
+  const Rect lip = LipArea(bounds);
   painter.Add(lip, palette::LipOf(color()), shape, 0, OpaqueArea::Rounded(lip, {radius, radius}));
-  painter.Add(FaceOf(bounds), TintedColor(), shape, 0, OpaqueRect(bounds));
+  painter.Add(FaceArea(bounds), TintedColor(), shape, 0, OpaqueRect(bounds));
 }
 
 OpaqueArea Slab::OpaqueRect(const Rect& bounds) const {
   const float radius = RadiusOf(bounds);
-  return OpaqueArea::Rounded(FaceOf(bounds), {radius, radius});
+  return OpaqueArea::Rounded(FaceArea(bounds), {radius, radius});
 }
 
 }  // namespace recollect

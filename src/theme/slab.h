@@ -21,8 +21,8 @@ class Slab : public Graphic {
 
  private:
   /// Of the node's rectangle: where the lip is painted, and the face over it.
-  static Rect LipOf(const Rect& bounds);
-  Rect FaceOf(const Rect& bounds) const;
+  static Rect LipArea(const Rect& bounds);
+  Rect FaceArea(const Rect& bounds) const;
   float RadiusOf(const Rect& bounds) const;
 
   float cornerRadius_;
