@@ -1,6 +1,7 @@
 #include "engine/draw_order.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/canvas.h"
@@ -31,6 +32,7 @@ const std::vector<PlacedNode>& DrawOrder::Nodes() {
   if (std::exchange(version_, stage_.version()) == stage_.version()) return nodes_;
   nodes_.clear();
   ends_.clear();
+  firstUnlisted_ = Node::made_.load(std::memory_order_relaxed);
   cover_ = nullptr;
   const PlacedNode top = Top();
   for (const auto& root : stage_.top().children_) Collect(*root, top);
@@ -60,17 +62,24 @@ std::vector<std::size_t> DrawOrder::SortByOrder() {
   return movedTo;
 }
 
-bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
-  // Most boxes are smaller than the canvas, and need not be asked where they are opaque.
+inline bool DrawOrder::CoversCanvas(const PlacedNode& placed) const {
+  // Most boxes are smaller than the canvas, which their size tells before their corners are worked
+  // out or their graphic is asked where it is opaque. A pixel spares the rounding of either side.
   const Rect& viewport = stage_.viewport();
-  return placed.graphic && Holds(placed.clip, viewport) && Holds(placed.PixelRect(), viewport) &&
+  const Transform& toPixels = placed.toPixels;
+  if (!placed.graphic || !placed.IsUpright() ||
+      std::abs(toPixels.xAxis.x * placed.size.x) + 1 < viewport.width ||
+      std::abs(toPixels.yAxis.y * placed.size.y) + 1 < viewport.height) {
+    return false;
+  }
+  return Holds(placed.clip, viewport) && Holds(placed.PixelRect(), viewport) &&
          placed.OpaquePixels().Holds(viewport);
 }
 
 bool DrawOrder::Hides(const Node& node) const {
   // Once the box has gone its screen shows again, even before the list is built anew.
   const Node* cover = cover_.Get();
-  if (!cover || !cover->activeInTree_) return false;
+  if (!cover || !cover->activeInTree_ || node.number_ >= firstUnlisted_) return false;
   const auto listed = std::find_if(ends_.begin(), ends_.end(),
                                    [&node](const auto& each) { return each.first == &node; });
   return listed != ends_.end() && !coverListed_.EndsBefore(listed->second);

@@ -107,8 +107,11 @@ class DrawOrder {
   /// What the list held before it was last sorted, kept for its memory.
   std::vector<PlacedNode> spare_;
   std::uint64_t version_ = 0;
-  /// Where each active node ended when the list was last built.
+  /// Where each active node ended when the list was last built. It is searched by the node, which
+  /// stays cheaper than an index for the few nodes that ask each frame.
   std::vector<std::pair<const Node*, Listed>> ends_;
+  /// The number of the first node made since.
+  std::uint64_t firstUnlisted_ = 0;
   /// The topmost box that covers the canvas, and where it was listed.
   Ref<Node> cover_;
   Listed coverListed_;

@@ -6,9 +6,7 @@
 namespace recollect {
 
 Painter::Painter(DrawList& list, const PlacedNode& placed)
-    : list_(list), placed_(placed), clip_(placed.clip) {}
-
-Rect Painter::bounds() const { return placed_.LocalRect(); }
+    : list_(list), placed_(placed), bounds_(placed.LocalRect()), clip_(placed.clip) {}
 
 void Painter::ClipTo(const Rect& area) {
   clip_ = clip_.Intersection(placed_.toPixels.Bounds(area));
@@ -25,19 +23,20 @@ void Painter::Add(const Rect& area, Color color, decltype(DrawItem::what) what, 
   fromBox.origin += area.Centre();
   const Transform transform = placed_.toPixels * fromBox;
 
-  if (transform.Bounds({0, 0, area.width, area.height}).Intersection(clip_).IsEmpty()) return;
-  DrawItem& item = list_.items.emplace_back(DrawItem{transform, area.Size(), color, clip_, what});
+  if (!transform.Bounds({0, 0, area.width, area.height}).Overlaps(clip_)) return;
   // Whether its colour and its turn leave it whole, so that it hides what lies beneath, the host
   // tells by the pixels that it paints.
+  OpaqueArea inBox;
   if (degrees == 0 && !opaque.IsEmpty()) {
     // From the node's space, with y up, to the item's box, from its top left with y down.
-    const auto inBox = [&area](const Rect& arm) {
-      return arm.IsEmpty()
+    const auto arm = [&area](const Rect& rect) {
+      return rect.IsEmpty()
                  ? Rect()
-                 : Rect{arm.x - area.x, area.Max().y - arm.Max().y, arm.width, arm.height};
+                 : Rect{rect.x - area.x, area.Max().y - rect.Max().y, rect.width, rect.height};
     };
-    item.opaque = {inBox(opaque.across), inBox(opaque.along)};
+    inBox = {arm(opaque.across), arm(opaque.along)};
   }
+  list_.items.push_back({transform, area.Size(), color, clip_, std::move(what), inBox});
 }
 
 float Graphic::ApplyFill(Painter& painter) const {

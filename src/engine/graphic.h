@@ -17,7 +17,7 @@ class Painter {
   Painter(DrawList& list, const PlacedNode& placed);
 
   /// The node's rectangle in its own space, where (0, 0) is the centre and y points up.
-  Rect bounds() const;
+  const Rect& bounds() const { return bounds_; }
   /// Cuts off later items outside that part of the node.
   void ClipTo(const Rect& area);
   /// `degrees` turns the item about its centre. `opaque` is the graphic's `OpaqueRect`, where this
@@ -28,6 +28,7 @@ class Painter {
  private:
   DrawList& list_;
   const PlacedNode& placed_;
+  Rect bounds_;
   Rect clip_;
 };
 

@@ -2,6 +2,7 @@
 // nodes; whoever keeps one beyond a call holds a `Ref<Node>`.
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -182,6 +183,12 @@ class Node final : public Referable {
   PointerTarget* pointerTarget_ = nullptr;
   Canvas* canvas_ = nullptr;
   Layout* layout_ = nullptr;
+
+  /// How many nodes have been made.
+  static inline std::atomic<std::uint64_t> made_{0};
+  /// Nodes are numbered in the order that they are made, so that the draw list can tell one made
+  /// since it was built, even in the memory of one gone since.
+  const std::uint64_t number_ = made_.fetch_add(1, std::memory_order_relaxed);
 };
 
 }  // namespace recollect

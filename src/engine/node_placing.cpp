@@ -108,8 +108,7 @@ Rect Node::PixelRect() const {
 
 bool Node::IsInSight() const {
   Engine& engine = Engine::Current();
-  return !engine.drawOrder().Hides(*this) &&
-         !PixelRect().Intersection(engine.stage().viewport()).IsEmpty();
+  return !engine.drawOrder().Hides(*this) && PixelRect().Overlaps(engine.stage().viewport());
 }
 
 Node& Node::CentreOnPixel(Vec2 pixel) {

@@ -14,7 +14,7 @@ std::vector<SeenNode> LookAtScreen() {
   std::vector<SeenNode> screen;
   for (const PlacedNode& placed : order.Nodes()) {
     SeenNode seen{.rect = placed.PixelRect(), .clip = placed.clip};
-    if (seen.rect.Intersection(placed.clip).IsEmpty()) continue;
+    if (!seen.rect.Overlaps(placed.clip)) continue;
 
     const bool shows = placed.graphic && placed.opacity * placed.graphic->color().a > 0 &&
                        placed.graphic->Describe(seen);

@@ -19,22 +19,9 @@ void Shape::Paint(Painter& painter) {
   const Rect area = painter.bounds();
   const float radius = Radius(area);
   const float sweep = ApplyFill(painter);
-  painter.Add(area, TintedColor(), DrawShape{radius, outline_, sweep}, 0, OpaqueRect(area));
+  painter.Add(area, TintedColor(), DrawShape{radius, outline_, sweep}, 0, OpaqueIn(area, radius));
 }
 
-float Shape::Radius(const Rect& bounds) const {
-  return std::min({cornerRadius_, bounds.width / 2, bounds.height / 2});
-}
-
-OpaqueArea Shape::OpaqueRect(const Rect& bounds) const {
-  if (outline_ > 0 || fillAmount() == 0 || (fillAmount() < 1 && fillMode() == FillMode::Radial)) {
-    return {};
-  }
-  const float radius = Radius(bounds);
-  const OpaqueArea whole = OpaqueArea::Rounded(bounds, {radius, radius});
-  if (fillAmount() == 1) return whole;
-  const Rect filled{bounds.x, bounds.y, bounds.width * fillAmount(), bounds.height};
-  return {whole.across.Intersection(filled), whole.along.Intersection(filled)};
-}
+OpaqueArea Shape::OpaqueRect(const Rect& bounds) const { return OpaqueIn(bounds, Radius(bounds)); }
 
 }  // namespace recollect

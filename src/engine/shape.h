@@ -1,6 +1,8 @@
 // A flat box with smooth corners: a card, a pill, a disc or a ring, sharp at any size.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/graphic.h"
 
 namespace recollect {
@@ -23,7 +25,19 @@ class Shape : public Graphic {
   OpaqueArea OpaqueRect(const Rect& bounds) const override;
 
  private:
-  float Radius(const Rect& bounds) const;
+  float Radius(const Rect& bounds) const {
+    return std::min({cornerRadius_, bounds.width / 2, bounds.height / 2});
+  }
+  /// `OpaqueRect`, with the radius that its corners come to.
+  OpaqueArea OpaqueIn(const Rect& bounds, float radius) const {
+    if (outline_ > 0 || fillAmount() == 0 || (fillAmount() < 1 && fillMode() == FillMode::Radial)) {
+      return {};
+    }
+    const OpaqueArea whole = OpaqueArea::Rounded(bounds, {radius, radius});
+    if (fillAmount() == 1) return whole;
+    const Rect filled{bounds.x, bounds.y, bounds.width * fillAmount(), bounds.height};
+    return {whole.across.Intersection(filled), whole.along.Intersection(filled)};
+  }
 
   float cornerRadius_;
   float outline_ = 0;

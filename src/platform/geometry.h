@@ -35,6 +35,12 @@ struct Rect {
             std::max(0.0f, std::min(Max().y, other.Max().y) - low)};
   }
 
+  /// They share some area: their intersection is not empty.
+  bool Overlaps(const Rect& other) const {
+    return std::min(Max().x, other.Max().x) > std::max(x, other.x) &&
+           std::min(Max().y, other.Max().y) > std::max(y, other.y);
+  }
+
   bool operator==(const Rect&) const = default;
 };
 

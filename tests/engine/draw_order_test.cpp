@@ -131,5 +131,18 @@ TEST_F(DrawOrderTest, WhatAnOpaqueScreenHidesIsOutOfSightUntilItCloses) {
   EXPECT_TRUE(ArrowInSight());
 }
 
+TEST_F(DrawOrderTest, ANodeMadeSinceTheListWasBuiltIsNotHiddenByIt) {
+  engine().drawOrder().Nodes();
+  ASSERT_FALSE(ArrowInSight());
+  // The new node is as likely as not to take the memory of the one that the screen hid.
+  const Node* arrow = FindNode("Arrow");
+  FindNode("Arrow")->Destroy();
+  engine().stage().FreeDestroyedNodes();
+  Node& badge = FindNode("Screen")->AddChild("Badge");
+  badge.Centre({40, 40}).Add<Shape>(kArrow);
+  SCOPED_TRACE(&badge == arrow ? "in the hidden node's memory" : "elsewhere");
+  EXPECT_TRUE(badge.IsInSight());
+}
+
 }  // namespace
 }  // namespace recollect

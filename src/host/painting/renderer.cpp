@@ -58,7 +58,7 @@ void Gather(std::vector<Rect>& rects, Rect rect) {
     joined = false;
     for (auto other = rects.begin(); other != rects.end(); ++other) {
       const Rect around = Union(rect, *other);
-      if (other->Intersection(rect).IsEmpty() &&
+      if (!other->Overlaps(rect) &&
           AreaOf(around) > AreaOf(rect) + AreaOf(*other) + kPixelsWorthARectangle) {
         continue;
       }
@@ -161,7 +161,7 @@ std::optional<Stamp> Renderer::StampOf(const DrawItem& item, bool draft) {
 void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
   const auto touches = [&areas](const Rect& reach) {
     return std::any_of(areas.begin(), areas.end(),
-                       [&reach](const Rect& area) { return !reach.Intersection(area).IsEmpty(); });
+                       [&reach](const Rect& area) { return reach.Overlaps(area); });
   };
   std::vector<const DrawItem*> touched;
   for (std::size_t i = 0; i < traces_.size(); ++i) {
@@ -197,7 +197,7 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
     const Rect& band = bands[i];
     // What an opaque box hides in the band, such as a screen under another one, is not painted.
     auto first = std::find_if(stamps.rbegin(), stamps.rend(), [&band](const Placed& each) {
-                   return each.reach.Intersection(band) == band && each.hides.Holds(band);
+                   return each.hides.Holds(band) && each.reach.Intersection(band) == band;
                  }).base();
     if (first == stamps.begin()) {
       for (int y = static_cast<int>(band.y); y < static_cast<int>(band.Max().y); ++y) {
