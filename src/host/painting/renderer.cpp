@@ -13,7 +13,8 @@ constexpr float kInkMargin = 0.5f;
 /// An item that covers fewer square pixels is not worth painting.
 constexpr float kSmallestArea = 0.01f;
 constexpr int kBandRows = 64;
-/// About what one core paints in a millisecond or two: a full screen takes several.
+/// About what one core paints in a millisecond or two: a full screen takes several. The threads
+/// that an area wants are rounded to the nearest, so that one a little smaller keeps its share.
 constexpr float kPixelsPerThread = 50'000;
 /// A rectangle of its own costs about as much as painting this many more pixels: each item is
 /// looked at once more, and the window system takes one more piece.
@@ -211,7 +212,8 @@ void Renderer::Repaint(const DrawList& list, const std::vector<Rect>& areas) {
       Paint(picture_, first->reach.Intersection(band), first->stamp, first->reach);
     }
   };
-  cores_.Run(bands.size(), static_cast<std::size_t>(pixels / kPixelsPerThread), paintBand);
+  cores_.Run(bands.size(), static_cast<std::size_t>(std::lround(pixels / kPixelsPerThread)),
+             paintBand);
 }
 
 }  // namespace recollect
