@@ -140,10 +140,15 @@ std::vector<Rect> Renderer::Difference(const std::vector<Trace>& traces) const {
     const Trace before = i < oldCount ? traces_[i] : Trace();
     const Trace now = i < newCount ? traces[i] : Trace();
     if (before == now) continue;
-    // Apart: a piece that jumps across the screen leaves all that lies between unchanged, and
-    // the two join only where that is cheaper to paint.
-    Gather(changed, before.reach);
-    Gather(changed, now.reach);
+    // Where its two places overlap, they would join anyway. Apart: a piece that jumps across the
+    // screen leaves all that lies between unchanged, and the two join only where that is cheaper
+    // to paint.
+    if (before.reach.Overlaps(now.reach)) {
+      Gather(changed, Union(before.reach, now.reach));
+    } else {
+      Gather(changed, before.reach);
+      Gather(changed, now.reach);
+    }
   }
   if (changed.size() <= kMostRectangles) return changed;
   Rect around;
