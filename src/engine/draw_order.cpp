@@ -93,7 +93,7 @@ PlacedNode DrawOrder::Top() const {
 PlacedNode DrawOrder::Place(Node& node, const PlacedNode& parent) const {
   PlacedNode placed = parent;
   placed.node = &node;
-  placed.toPixels = parent.toPixels * node.box_.TransformIn(parent.size);
+  placed.toPixels = parent.toPixels * node.InParent(parent.size);
   placed.size = node.box_.SizeIn(parent.size);
   if (node.canvas_) {
     placed.order = node.canvas_->order();

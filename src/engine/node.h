@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,6 +140,9 @@ class Node final : public Referable {
 
   /// From the node's own space, with (0, 0) at its centre, to pixels from the screen's top left.
   Transform ToPixels() const;
+  /// From its own space to its parent's, where the parent is that size: its box's `TransformIn`,
+  /// kept until the box changes or the parent's size does.
+  const Transform& InParent(Vec2 parentSize) const;
   Rect PixelRect() const;
   /// Some of its rectangle lies on the canvas, and not all that it draws lies beneath an opaque
   /// screen. An endless motion rests while it is out of sight.
@@ -170,6 +174,9 @@ class Node final : public Referable {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Box box_;
+  mutable Transform inParent_;
+  /// The parent's size that `inParent_` was worked out for: none while the box has changed since.
+  mutable Vec2 inParentOf_{std::numeric_limits<float>::quiet_NaN()};
   float opacity_ = 1;
   bool active_ = true;
   bool activeInTree_ = true;

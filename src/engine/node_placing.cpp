@@ -37,6 +37,7 @@ Node& Node::SetBox(const Box& box) {
   if (box_.sizeDelta != box.sizeDelta && parent_ && parent_->layout_)
     parent_->layout_->Invalidate();
   box_ = box;
+  inParentOf_ = Vec2(std::numeric_limits<float>::quiet_NaN());
   if (activeInTree_) Engine::Current().stage().MarkMoved(*this);
   return *this;
 }
@@ -98,7 +99,16 @@ Node& Node::SetLength(int axis, float length) {
 
 Transform Node::ToPixels() const {
   if (!parent_) return Engine::Current().stage().CanvasToPixels();
-  return parent_->ToPixels() * box_.TransformIn(parent_->Size());
+  return parent_->ToPixels() * InParent(parent_->Size());
+}
+
+const Transform& Node::InParent(Vec2 parentSize) const {
+  // A size that is not a number matches none.
+  if (parentSize != inParentOf_) {
+    inParent_ = box_.TransformIn(parentSize);
+    inParentOf_ = parentSize;
+  }
+  return inParent_;
 }
 
 Rect Node::PixelRect() const {
@@ -113,7 +123,7 @@ bool Node::IsInSight() const {
 
 Node& Node::CentreOnPixel(Vec2 pixel) {
   if (!parent_) return *this;
-  const Vec2 centre = box_.TransformIn(parent_->Size()).origin;
+  const Vec2 centre = InParent(parent_->Size()).origin;
   return SetPosition(box_.position + parent_->ToPixels().Unmap(pixel) - centre);
 }
 

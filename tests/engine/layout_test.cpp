@@ -1,4 +1,5 @@
 // Where things end up on the screen, and how texts are broken and fitted.
+#include "engine/draw_order.h"
 #include "engine/engine.h"
 #include "engine/grid_layout.h"
 #include "engine/image.h"
@@ -23,6 +24,42 @@ TEST_F(LayoutTest, TheCanvasFollowsTheScreenAndAWideOneCentresIt) {
     EXPECT_EQ(panel.Size().y, 667);
     EXPECT_NEAR(panel.PixelRect().Centre().x, pixels.x / 2, 0.01);
   }
+}
+
+TEST_F(LayoutTest, ANodeIsPlacedAnewWhenItsBoxOrItsParentsSizeChanges) {
+  Node& panel = Stage().AddChild("Panel").Centre({200, 100});
+  Node& side = panel.AddChild("Side").DockRight(40);
+  side.Add<Shape>();
+  const auto listedRect = [&] {
+    for (const PlacedNode& placed : engine().drawOrder().Nodes()) {
+      if (placed.node == &side) return placed.PixelRect();
+    }
+    return Rect();
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Vec2 wider{300, 100};
+  const Vec2 aside{-10, 5};
+  const Vec2 anotherScreen{414, 900};
+  const Change changes[] = {
+      {"the parent grows", [&] { panel.SetSize(wider); }},
+      {"its box moves", [&] { side.SetPosition(aside); }},
+      {"its box turns", [&] { side.SetRotation(30); }},
+      {"the screen changes", [&] { Resize(anotherScreen); }},
+  };
+  StepFrames(1);
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const Rect before = side.PixelRect();
+    change.make();
+    StepFrames(1);
+    EXPECT_NE(side.PixelRect(), before);
+    EXPECT_EQ(listedRect(), side.PixelRect());
+  }
+  // On the right edge of the panel.
+  EXPECT_NEAR(side.CentreIn(panel).x, 150 - 20 - 10, 0.01);
 }
 
 TEST_F(LayoutTest, NestedLayoutsSettleInOneFrameAndThenRest) {
