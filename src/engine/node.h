@@ -174,9 +174,6 @@ class Node final : public Referable {
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Box box_;
-  mutable Transform inParent_;
-  /// The parent's size that `inParent_` was worked out for: none while the box has changed since.
-  mutable Vec2 inParentOf_{std::numeric_limits<float>::quiet_NaN()};
   float opacity_ = 1;
   bool active_ = true;
   bool activeInTree_ = true;
@@ -190,6 +187,11 @@ class Node final : public Referable {
   PointerTarget* pointerTarget_ = nullptr;
   Canvas* canvas_ = nullptr;
   Layout* layout_ = nullptr;
+
+  /// Where its box puts it in its parent: see `InParent`.
+  mutable Transform inParent_;
+  /// The parent's size that `inParent_` was worked out for: none while the box has changed since.
+  mutable Vec2 inParentOf_{std::numeric_limits<float>::quiet_NaN()};
 
   /// How many nodes have been made.
   static inline std::atomic<std::uint64_t> made_{0};
