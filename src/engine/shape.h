@@ -10,6 +10,11 @@ namespace recollect {
 /// As a corner radius, makes the ends fully round.
 inline constexpr float kRound = 1e6f;
 
+/// The corner radius that a box can have: at most half its shorter side.
+inline float RadiusIn(const Rect& box, float radius) {
+  return std::min({radius, box.width / 2, box.height / 2});
+}
+
 class Shape : public Graphic {
  public:
   explicit Shape(Color color = {}, float cornerRadius = 0);
@@ -25,9 +30,7 @@ class Shape : public Graphic {
   OpaqueArea OpaqueRect(const Rect& bounds) const override;
 
  private:
-  float Radius(const Rect& bounds) const {
-    return std::min({cornerRadius_, bounds.width / 2, bounds.height / 2});
-  }
+  float Radius(const Rect& bounds) const { return RadiusIn(bounds, cornerRadius_); }
   /// `OpaqueRect`, with the radius that its corners come to.
   OpaqueArea OpaqueIn(const Rect& bounds, float radius) const {
     if (outline_ > 0 || fillAmount() == 0 || (fillAmount() < 1 && fillMode() == FillMode::Radial)) {

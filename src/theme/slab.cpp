@@ -1,7 +1,6 @@
 #include "theme/slab.h"
 
-#include <algorithm>
-
+#include "engine/shape.h"
 #include "theme/palette.h"
 
 namespace recollect {
@@ -20,10 +19,7 @@ Rect Slab::FaceArea(const Rect& bounds) const {
   return area;
 }
 
-float Slab::RadiusOf(const Rect& bounds) const {
-  const Rect area = LipArea(bounds);
-  return std::min({cornerRadius_, area.width / 2, area.height / 2});
-}
+float Slab::RadiusOf(const Rect& bounds) const { return RadiusIn(LipArea(bounds), cornerRadius_); }
 
 void Slab::Paint(Painter& painter) {
   const Rect bounds = painter.bounds();
