@@ -168,6 +168,8 @@ class Node final : public Referable {
   void ExpireTree();
   Node& SetLength(int axis, float length);
   void ChildrenChanged() const;
+  /// After its box has changed: `InParent` works it out again.
+  void ForgetPlacing() { inParentOf_ = Vec2(std::numeric_limits<float>::quiet_NaN()); }
 
   std::string name_;
   Node* parent_ = nullptr;

@@ -37,7 +37,7 @@ Node& Node::SetBox(const Box& box) {
   if (box_.sizeDelta != box.sizeDelta && parent_ && parent_->layout_)
     parent_->layout_->Invalidate();
   box_ = box;
-  inParentOf_ = Vec2(std::numeric_limits<float>::quiet_NaN());
+  ForgetPlacing();
   if (activeInTree_) Engine::Current().stage().MarkMoved(*this);
   return *this;
 }

@@ -31,6 +31,7 @@ void Stage::FitTo(Vec2 pixelSize) {
   if (viewport == viewport_) return;
   viewport_ = viewport;
   top_->box_.sizeDelta = {kCanvasHeight * size.x / size.y, kCanvasHeight};
+  top_->ForgetPlacing();
   MarkChanged();
 }
 
